@@ -1,0 +1,98 @@
+#pragma once
+
+// Errors of the newer programs (heatbench, wavebench, laplacebench,
+// heat2dbench). Every error a user can provoke derives from Exception and
+// knows its own Russian text, so a window handler needs a single catch arm.
+// Errors that only one program raises, or whose text differs between programs,
+// live in that program's own errors.h.
+
+#include <string>
+
+class Exception {
+public:
+    // UTF-8 text, valid as long as the error object lives.
+    virtual const char* message() const = 0;
+
+protected:
+    Exception() = default;
+    Exception(const Exception&) = default;
+    Exception& operator=(const Exception&) = default;
+    ~Exception() = default;  // never deleted through a base pointer
+};
+
+class CannotOpenFile : public Exception {
+public:
+    explicit CannotOpenFile(const std::string& path)
+        : text("Не удалось открыть файл " + path + " на запись") {}
+    const char* message() const override { return text.c_str(); }
+
+private:
+    std::string text;
+};
+
+class SolverBadResult : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Результат расчетов не определен либо равен бесконечности";
+    }
+};
+
+class ExpressionWrongFormat : public Exception {
+public:
+    const char* message() const override { return "Неправильный формат ввода выражения"; }
+};
+
+class ExpressionBadResult : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Значение выражения для заданных аргументов не определено либо слишком велико";
+    }
+};
+
+class ExpressionUnknownVariable : public Exception {
+public:
+    explicit ExpressionUnknownVariable(const std::string& name)
+        : text("Неизвестная переменная: " + name) {}
+    const char* message() const override { return text.c_str(); }
+
+private:
+    std::string text;
+};
+
+class MatrixIsNotTridiagonal : public Exception {
+public:
+    const char* message() const override { return "Матрица не является трехдиагональной"; }
+};
+
+class LinearSystemWrongDimensions : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Неравные размерности матрицы и вектора правых частей";
+    }
+};
+
+class TridiagonalMatrixIncorrectAssignment : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Некорректное присваивание в трехдиагональной матрице";
+    }
+};
+
+class IncorrectBoundaryConditions : public Exception {
+public:
+    const char* message() const override { return "Некорректные граничные условия"; }
+};
+
+class MaxItersCountAchieved : public Exception {
+public:
+    explicit MaxItersCountAchieved(long long limit)
+        : text("Превышено предельно допустимое число итераций: " + std::to_string(limit)) {}
+    const char* message() const override { return text.c_str(); }
+
+private:
+    std::string text;
+};

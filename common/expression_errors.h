@@ -1,0 +1,11 @@
+#pragma once
+
+// The formula engine is one source for both generations of the suite; what
+// its errors carry is chosen per program at compile time. The older programs
+// are built with TARVOLEN_OLDER_GENERATION defined.
+
+#if defined(TARVOLEN_OLDER_GENERATION)
+#include "older_errors.h"
+#else
+#include "exception.h"
+#endif

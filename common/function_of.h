@@ -1,0 +1,162 @@
+#pragma once
+
+// Argument adapters: a compiled formula evaluated for a fixed list of
+// argument names. The observable contract is that of binding the text
+// "x = %lg t = %lg" and evaluating: every argument takes part rounded to six
+// significant digits, a NaN or infinite argument fails with
+// ExpressionBadResult before anything is bound, and the constants text given
+// at construction stays bound. The arguments are rounded numerically and put
+// straight into the formula's slots; an argument that repeats (x along a row,
+// t over a whole layer) is not rounded again.
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "expression.h"
+#include "number_format.h"
+
+// "a = %lg b = %lg c = %lg" from name/value pairs.
+std::string bindingText(std::initializer_list<std::pair<const char*, double>> pairs);
+
+inline bool isFiniteArgument(double v) { return std::fabs(v) <= DBL_MAX; }
+
+template <std::size_t N>
+class ArgumentAdapter {
+public:
+    ArgumentAdapter(const std::string& formula, const std::array<const char*, N>& names)
+        : expression(formula)
+    {
+        attach(names);
+    }
+    ArgumentAdapter(const std::string& formula, const std::string& constants,
+                    const std::array<const char*, N>& names)
+        : expression(formula, constants)
+    {
+        attach(names);
+    }
+
+protected:
+    double at(const std::array<double, N>& args)
+    {
+        for (double v : args)
+            if (!isFiniteArgument(v))
+                throw ExpressionBadResult();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (slot[i] < 0)
+                continue;
+            std::uint64_t bits;
+            std::memcpy(&bits, &args[i], sizeof bits);
+            if (bits != last[i]) {
+                last[i] = bits;
+                expression.bindSlot(slot[i], roundToSixDigits(args[i]));
+            }
+        }
+        return expression.evaluate();
+    }
+
+private:
+    void attach(const std::array<const char*, N>& names)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            slot[i] = expression.slotOf(names[i]);
+            if (slot[i] >= 0)
+                expression.markArgument(slot[i]);
+            last[i] = kNoValue;
+        }
+    }
+
+    // The bits of a NaN: never those of an argument that passed the check.
+    static constexpr std::uint64_t kNoValue = 0x7ff8dead00000000ull;
+
+    Expression expression;
+    int slot[N];
+    std::uint64_t last[N];
+};
+
+class FunctionOfX : public ArgumentAdapter<1> {
+public:
+    explicit FunctionOfX(const std::string& formula = "0") : ArgumentAdapter(formula, {"x"}) {}
+    FunctionOfX(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"x"}) {}
+    double operator()(double x) { return at({x}); }
+};
+
+class FunctionOfY : public ArgumentAdapter<1> {
+public:
+    explicit FunctionOfY(const std::string& formula = "0") : ArgumentAdapter(formula, {"y"}) {}
+    FunctionOfY(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"y"}) {}
+    double operator()(double y) { return at({y}); }
+};
+
+class FunctionOfT : public ArgumentAdapter<1> {
+public:
+    explicit FunctionOfT(const std::string& formula = "0") : ArgumentAdapter(formula, {"t"}) {}
+    FunctionOfT(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"t"}) {}
+    double operator()(double t) { return at({t}); }
+};
+
+class FunctionOfXT : public ArgumentAdapter<2> {
+public:
+    explicit FunctionOfXT(const std::string& formula = "0") : ArgumentAdapter(formula, {"x", "t"}) {}
+    FunctionOfXT(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"x", "t"}) {}
+    double operator()(double x, double t) { return at({x, t}); }
+};
+
+class FunctionOfXY : public ArgumentAdapter<2> {
+public:
+    explicit FunctionOfXY(const std::string& formula = "0") : ArgumentAdapter(formula, {"x", "y"}) {}
+    FunctionOfXY(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"x", "y"}) {}
+    double operator()(double x, double y) { return at({x, y}); }
+};
+
+class FunctionOfYT : public ArgumentAdapter<2> {
+public:
+    explicit FunctionOfYT(const std::string& formula = "0") : ArgumentAdapter(formula, {"y", "t"}) {}
+    FunctionOfYT(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"y", "t"}) {}
+    double operator()(double y, double t) { return at({y, t}); }
+};
+
+class FunctionOfYZ : public ArgumentAdapter<2> {
+public:
+    explicit FunctionOfYZ(const std::string& formula = "0") : ArgumentAdapter(formula, {"y", "z"}) {}
+    double operator()(double y, double z) { return at({y, z}); }
+};
+
+class FunctionOfXYT : public ArgumentAdapter<3> {
+public:
+    explicit FunctionOfXYT(const std::string& formula = "0")
+        : ArgumentAdapter(formula, {"x", "y", "t"}) {}
+    FunctionOfXYT(const std::string& formula, const std::string& constants)
+        : ArgumentAdapter(formula, constants, {"x", "y", "t"}) {}
+    double operator()(double x, double y, double t) { return at({x, y, t}); }
+};
+
+class FunctionOfXYZ : public ArgumentAdapter<3> {
+public:
+    explicit FunctionOfXYZ(const std::string& formula = "0")
+        : ArgumentAdapter(formula, {"x", "y", "z"}) {}
+    double operator()(double x, double y, double z) { return at({x, y, z}); }
+};
+
+// A vector x1, x2, ... bound as "x1 = %lg x2 = %lg ...".
+class FunctionOfVector {
+public:
+    FunctionOfVector(const std::string& formula, std::size_t size);
+    double operator()(const std::vector<double>& x);
+
+private:
+    Expression expression;
+    std::vector<int> slot;
+};

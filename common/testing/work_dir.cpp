@@ -1,0 +1,35 @@
+#include "work_dir.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+UnwritableWorkingDirectory::UnwritableWorkingDirectory()
+{
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer))
+        throw std::runtime_error("getcwd");
+    previous = buffer;
+    std::string templ = previous + "/unwritable-XXXXXX";
+    if (!mkdtemp(templ.data()))
+        throw std::runtime_error("mkdtemp");
+    if (chdir(templ.c_str()) != 0 || rmdir(templ.c_str()) != 0)
+        throw std::runtime_error("chdir/rmdir");
+}
+
+UnwritableWorkingDirectory::~UnwritableWorkingDirectory()
+{
+    if (chdir(previous.c_str()) != 0)
+        std::perror("chdir");
+}

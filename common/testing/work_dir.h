@@ -1,0 +1,25 @@
+#pragma once
+
+// Working directories for tests: the programs write their logs into the
+// current one.
+
+#include <string>
+
+// The process's own temporary working directory, made by the test main.
+std::string testWorkDirectory();
+
+// While it lives, the working directory is one that has been removed, so no
+// file can be created in it, not even by root.
+class UnwritableWorkingDirectory {
+public:
+    UnwritableWorkingDirectory();
+    ~UnwritableWorkingDirectory();
+    UnwritableWorkingDirectory(const UnwritableWorkingDirectory&) = delete;
+    UnwritableWorkingDirectory& operator=(const UnwritableWorkingDirectory&) = delete;
+
+private:
+    std::string previous;
+};
+
+// Reads a whole file; empty when it does not exist.
+std::string readFile(const std::string& path);
