@@ -363,13 +363,13 @@ void Expression::translate()
             ins.op = Op::Load;
             int s = slotOf(t.text);
             if (s < 0) {
-                s = static_cast<int>(slots.size());
-                slots.push_back({t.text, false, false});
+                s = static_cast<int>(slotTable.size());
+                slotTable.push_back({t.text, false, false});
                 values.push_back(0.0);
                 argumentBits.push_back(0);
                 auto known = variables.find(t.text);
                 if (known != variables.end()) {
-                    slots.back().bound = true;
+                    slotTable.back().bound = true;
                     values.back() = known->second;
                     variables.erase(known);
                 }
@@ -420,8 +420,8 @@ void Expression::translate()
 
 int Expression::slotOf(const std::string& name) const
 {
-    for (std::size_t s = 0; s < slots.size(); ++s)
-        if (slots[s].name == name)
+    for (std::size_t s = 0; s < slotTable.size(); ++s)
+        if (slotTable[s].name == name)
             return static_cast<int>(s);
     return -1;
 }
@@ -434,7 +434,7 @@ void Expression::markArgument(int slot)
         for (std::uint64_t b : argumentBits)
             count += b != 0;
         argumentBits[k] = std::uint64_t{1} << std::min<std::size_t>(count, 63);
-        slots[k].argument = true;
+        slotTable[k].argument = true;
     }
     prepared = false;
 }
@@ -442,7 +442,7 @@ void Expression::markArgument(int slot)
 bool Expression::hasValue(const std::string& name) const
 {
     const int s = slotOf(name);
-    return s >= 0 ? slots[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
+    return s >= 0 ? slotTable[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
 }
 
 double Expression::value(const std::string& name) const
@@ -506,12 +506,12 @@ void Expression::prepare()
     prepared = true;
     changed = ~std::uint64_t{0};
     ready = failAt == SIZE_MAX;
-    for (const Slot& s : slots)
+    for (const Slot& s : slotTable)
         ready = ready && s.bound;
     if (!ready)
         return;
 
-    // Fold every subexpression that depends only on literals and on slots
+    // Fold every subexpression that depends only on literals and on slotTable
     // that are not arguments. The folded values are computed by the same
     // operations in the same order, so the results stay bit for bit.
     folded.clear();
@@ -745,7 +745,7 @@ double Expression::evaluateChecked()
     // without a value, or the first instruction that cannot run.
     const std::size_t end = std::min(failAt, code.size());
     for (std::size_t k = 0; k < end; ++k)
-        if (code[k].op == Op::Load && !slots[static_cast<std::size_t>(code[k].slot)].bound)
-            throw ExpressionUnknownVariable(slots[static_cast<std::size_t>(code[k].slot)].name);
+        if (code[k].op == Op::Load && !slotTable[static_cast<std::size_t>(code[k].slot)].bound)
+            throw ExpressionUnknownVariable(slotTable[static_cast<std::size_t>(code[k].slot)].name);
     throw ExpressionWrongFormat();
 }

@@ -8,7 +8,7 @@
 // variables are bound through binding texts such as "x = 0.5 t = 1", and every
 // error is one of ExpressionWrongFormat, ExpressionUnknownVariable and
 // ExpressionBadResult. Underneath, literals are read once at compile time,
-// variables live in slots, subexpressions that depend only on constants are
+// variables live in slotTable, subexpressions that depend only on constants are
 // folded until a constant changes, and evaluation runs on a preallocated
 // stack, so the hot path touches no text and allocates nothing.
 
@@ -57,7 +57,7 @@ public:
     static const std::set<std::string>& functionNames();
     static const std::set<std::string>& operatorCharacters();
 
-    // Argument adapters bind their arguments straight into slots instead of
+    // Argument adapters bind their arguments straight into slotTable instead of
     // formatting a binding text. slotOf gives -1 for a name the formula does
     // not use (binding it could not change any result).
     int slotOf(const std::string& name) const;
@@ -68,8 +68,8 @@ public:
     {
         const std::size_t k = static_cast<std::size_t>(slot);
         const std::uint64_t bit = argumentBits[k];
-        if (bit == 0 || !slots[k].bound) {
-            slots[k].bound = true;
+        if (bit == 0 || !slotTable[k].bound) {
+            slotTable[k].bound = true;
             prepared = false;  // a constant changed, or a first value: fold again
         }
         changed |= bit;
@@ -184,7 +184,7 @@ private:
 
     std::map<std::string, double> variables;  // names the formula does not use
     std::vector<Token> tokens;                // the postfix program
-    std::vector<Slot> slots;                  // the variables the formula uses
+    std::vector<Slot> slotTable;                  // the variables the formula uses
     std::vector<double> values;               // their values, by slot
     std::vector<std::uint64_t> argumentBits;  // by slot: its bit if an argument, else 0
     std::vector<Instruction> code;            // the program, translated
