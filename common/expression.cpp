@@ -362,12 +362,12 @@ void Expression::translate()
             ins.op = Op::Load;
             int s = slotOf(t.text);
             if (s < 0) {
-                s = static_cast<int>(slots.size());
-                slots.push_back({t.text, false, false});
+                s = static_cast<int>(slotTable.size());
+                slotTable.push_back({t.text, false, false});
                 values.push_back(0.0);
                 auto known = variables.find(t.text);
                 if (known != variables.end()) {
-                    slots.back().bound = true;
+                    slotTable.back().bound = true;
                     values.back() = known->second;
                     variables.erase(known);
                 }
@@ -418,22 +418,22 @@ void Expression::translate()
 
 int Expression::slotOf(const std::string& name) const
 {
-    for (std::size_t s = 0; s < slots.size(); ++s)
-        if (slots[s].name == name)
+    for (std::size_t s = 0; s < slotTable.size(); ++s)
+        if (slotTable[s].name == name)
             return static_cast<int>(s);
     return -1;
 }
 
 void Expression::markArgument(int slot)
 {
-    slots[static_cast<std::size_t>(slot)].argument = true;
+    slotTable[static_cast<std::size_t>(slot)].argument = true;
     prepared = false;
 }
 
 bool Expression::hasValue(const std::string& name) const
 {
     const int s = slotOf(name);
-    return s >= 0 ? slots[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
+    return s >= 0 ? slotTable[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
 }
 
 double Expression::value(const std::string& name) const
@@ -496,7 +496,7 @@ void Expression::prepare()
 {
     prepared = true;
     ready = failAt == SIZE_MAX;
-    for (const Slot& s : slots)
+    for (const Slot& s : slotTable)
         ready = ready && s.bound;
     if (!ready)
         return;
@@ -518,7 +518,7 @@ void Expression::prepare()
             folded.push_back(ins);
             break;
         case Op::Load:
-            if (slots[static_cast<std::size_t>(ins.slot)].argument) {
+            if (slotTable[static_cast<std::size_t>(ins.slot)].argument) {
                 entries.push_back({folded.size(), false});
                 folded.push_back(ins);
             } else {
@@ -672,7 +672,7 @@ double Expression::evaluateChecked()
     // without a value, or the first instruction that cannot run.
     const std::size_t end = std::min(failAt, code.size());
     for (std::size_t k = 0; k < end; ++k)
-        if (code[k].op == Op::Load && !slots[static_cast<std::size_t>(code[k].slot)].bound)
-            throw ExpressionUnknownVariable(slots[static_cast<std::size_t>(code[k].slot)].name);
+        if (code[k].op == Op::Load && !slotTable[static_cast<std::size_t>(code[k].slot)].bound)
+            throw ExpressionUnknownVariable(slotTable[static_cast<std::size_t>(code[k].slot)].name);
     throw ExpressionWrongFormat();
 }

@@ -66,7 +66,7 @@ public:
     void markArgument(int slot);
     void bindSlot(int slot, double v)
     {
-        Slot& s = slots[static_cast<std::size_t>(slot)];
+        Slot& s = slotTable[static_cast<std::size_t>(slot)];
         if (!s.bound || !s.argument) {
             s.bound = true;
             prepared = false;  // a constant changed: fold again
@@ -138,7 +138,7 @@ private:
 
     std::map<std::string, double> variables;  // names the formula does not use
     std::vector<Token> tokens;                // the postfix program
-    std::vector<Slot> slots;                  // the variables the formula uses
+    std::vector<Slot> slotTable;              // the variables used ("slots" is a Qt macro)
     std::vector<double> values;               // their values, by slot
     std::vector<Instruction> code;            // the program, translated
     std::vector<Instruction> folded;          // the same with constants folded
