@@ -8,7 +8,7 @@
 // variables are bound through binding texts such as "x = 0.5 t = 1", and every
 // error is one of ExpressionWrongFormat, ExpressionUnknownVariable and
 // ExpressionBadResult. Underneath, literals are read once at compile time,
-// variables live in slotTable, subexpressions that depend only on constants are
+// variables live in slots, subexpressions that depend only on constants are
 // folded until a constant changes, and evaluation runs on a preallocated
 // stack, so the hot path touches no text and allocates nothing.
 
@@ -57,7 +57,7 @@ public:
     static const std::set<std::string>& functionNames();
     static const std::set<std::string>& operatorCharacters();
 
-    // Argument adapters bind their arguments straight into slotTable instead of
+    // Argument adapters bind their arguments straight into slots instead of
     // formatting a binding text. slotOf gives -1 for a name the formula does
     // not use (binding it could not change any result).
     int slotOf(const std::string& name) const;
