@@ -8,11 +8,11 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "function_of.h"
 #include "point.h"
 #include "spin_box_delegate.h"
 
 class Form;
+class FunctionOfX;
 
 class Widget : public QWidget {
     Q_OBJECT
