@@ -103,12 +103,14 @@ Vector rungeRombergEstimate(const Vector& fine, const Vector& coarse, double h, 
 }
 
 Vector shootingSolve(OdeSystem F, FunctionOfX g, FunctionOfYZ phi, double a, double b, double h,
-                     double eps, bool betaIsZero)
+                     double eps, bool betaIsZero, std::vector<double>* etas)
 {
     double previousEta = 1;
     double eta = 1;
     Vector previousEnd{0, 0};
     for (int integrations = 1;; ++integrations) {
+        if (etas)
+            etas->push_back(eta);
         const Vector start = betaIsZero ? Vector{g(eta), eta} : Vector{eta, g(eta)};
         const std::vector<Vector> states = rungeKuttaStates(F, start, a, b, h);
         const Vector& end = states.back();
