@@ -118,7 +118,7 @@ void Form::setupUi(QWidget* window)
     helpButton = addPushButton(p, "helpButton", "Справка", 590, 530);
     closeButton = addPushButton(p, "closeButton", "Выход", 590, 580);
 
-    result.setupUi(tab_result, 740);
+    result.setupUi(tab_result, 740, 635);
 
     setTabChain({eq_a, eq_b, eq_c, eq_f, xi, alpha, beta, phi_l, gamma, delta, phi_r, rightX,
                  grid_k, grid_tau, grid_n, method_forward, method_backward, method_kn, approx_21,
