@@ -1,7 +1,6 @@
 // The heatbench window driven as a student would: real spin boxes, line
 // edits, radio buttons and buttons, every box read and closed.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,33 +20,13 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "modal_boxes.h"
+#include "layer_checks.h"
 #include "numeric_checks.h"
 #include "work_dir.h"
 
 namespace {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        result.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return result;
-}
-
-std::size_t countValues(const std::string& line)
-{
-    std::size_t n = line.empty() ? 0 : 1;
-    for (char c : line)
-        n += c == ' ';
-    return n;
-}
 
 class HeatbenchWindow : public ::testing::Test {
 protected:
@@ -102,57 +81,19 @@ protected:
     Widget window;
 };
 
-void expectSuccess(const std::vector<BoxRecord>& boxes)
-{
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, utf8("Сообщение"));
-    EXPECT_EQ(boxes[0].text, utf8("Расчет завершен"));
-}
-
-void expectOneError(const std::vector<BoxRecord>& boxes, const char* text)
-{
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, utf8("Ошибка"));
-    EXPECT_EQ(boxes[0].text, utf8(text));
-}
-
-struct SpinBoxCase {
-    const char* name;
-    double minimum, maximum, step;
-    int decimals;
-    double start;
-};
-
 TEST_F(HeatbenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 {
     const SpinBoxCase cases[] = {
-        {"eq_a", 0.01, 99.99, 0.01, 2, 1},       {"eq_b", -99.99, 99.99, 0.01, 2, 0},
-        {"eq_c", -99.99, 99.99, 0.01, 2, 0},     {"alpha", -99.99, 99.99, 0.01, 2, 0},
-        {"beta", -99.99, 99.99, 0.01, 2, 0},     {"gamma", -99.99, 99.99, 0.01, 2, 0},
-        {"delta", -99.99, 99.99, 0.01, 2, 0},    {"rightX", 0.0001, 99.9999, 0.0001, 4, 1},
-        {"grid_tau", 0.0001, 0.1, 0.0001, 4, 0.001},
+        {"eq_a", 0.01, 99.99, 0.01, 2, 1},          {"eq_b", -99.99, 99.99, 0.01, 2, 0},
+        {"eq_c", -99.99, 99.99, 0.01, 2, 0},        {"alpha", -99.99, 99.99, 0.01, 2, 0},
+        {"beta", -99.99, 99.99, 0.01, 2, 0},        {"gamma", -99.99, 99.99, 0.01, 2, 0},
+        {"delta", -99.99, 99.99, 0.01, 2, 0},       {"rightX", 0.0001, 99.9999, 0.0001, 4, 1},
+        {"grid_tau", 0.0001, 0.1, 0.0001, 4, 0.001}, {"grid_n", 2, 50, 1, 0, 10},
+        {"grid_k", 1, 9999, 1, 0, 1000},            {"plot_n1", 0, 0, 1, 0, 0},
+        {"plot_n2", 0, 0, 1, 0, 0},                 {"plot_n3", 0, 0, 1, 0, 0},
     };
-    for (const SpinBoxCase& c : cases) {
-        auto* box = child<QDoubleSpinBox>(c.name);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->minimum(), c.minimum) << c.name;
-        EXPECT_EQ(box->maximum(), c.maximum) << c.name;
-        EXPECT_EQ(box->singleStep(), c.step) << c.name;
-        EXPECT_EQ(box->decimals(), c.decimals) << c.name;
-        EXPECT_EQ(box->value(), c.start) << c.name;
-    }
-    const SpinBoxCase counts[] = {{"grid_n", 2, 50, 1, 0, 10}, {"grid_k", 1, 9999, 1, 0, 1000}};
-    for (const SpinBoxCase& c : counts) {
-        auto* box = child<QSpinBox>(c.name);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->minimum(), c.minimum) << c.name;
-        EXPECT_EQ(box->maximum(), c.maximum) << c.name;
-        EXPECT_EQ(box->value(), c.start) << c.name;
-    }
-    for (const char* selector : {"plot_n1", "plot_n2", "plot_n3"}) {
-        EXPECT_EQ(child<QSpinBox>(selector)->maximum(), 0) << selector;
-        EXPECT_EQ(child<QSpinBox>(selector)->value(), 0) << selector;
-    }
+    for (const SpinBoxCase& c : cases)
+        expectSpinBox(window, c);
     EXPECT_TRUE(child<QRadioButton>("method_forward")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("approx_21")->isChecked());
     // σ = 1·0.001/0.1², T = 1000·0.001, h = 1/10.
@@ -163,31 +104,14 @@ TEST_F(HeatbenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 
 TEST_F(HeatbenchWindow, TabOrderFollowsTheForm)
 {
-    const char* order[] = {"eq_a",      "eq_b",       "eq_c",           "eq_f",
-                           "xi",        "alpha",      "beta",           "phi_l",
-                           "gamma",     "delta",      "phi_r",          "rightX",
-                           "grid_k",    "grid_tau",   "grid_n",         "method_forward",
-                           "method_backward", "method_kn", "approx_21", "approx_32",
-                           "approx_22", "calcButton", "clearButton",    "helpButton",
-                           "closeButton", "taskView", "tabWidget",      "solution",
-                           "plot_n1",   "plot_n2",    "plot_n3"};
-    // The focus chain, from eq_a once round, with the unnamed widgets between
-    // (labels, frames, the line edits inside spin boxes) left out.
-    std::vector<QWidget*> named;
-    for (const char* name : order)
-        named.push_back(child<QWidget>(name));
-    std::vector<QString> seen;
-    QWidget* w = named[0];
-    do {
-        if (std::find(named.begin(), named.end(), w) != named.end() &&
-            std::find(seen.begin(), seen.end(), w->objectName()) == seen.end())
-            seen.push_back(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != named[0]);
-    std::vector<QString> expected;
-    for (const char* name : order)
-        expected.push_back(QString::fromLatin1(name));
-    EXPECT_EQ(seen, expected);
+    expectFocusChain(window, {"eq_a",          "eq_b",        "eq_c",      "eq_f",
+                              "xi",            "alpha",       "beta",      "phi_l",
+                              "gamma",         "delta",       "phi_r",     "rightX",
+                              "grid_k",        "grid_tau",    "grid_n",    "method_forward",
+                              "method_backward", "method_kn", "approx_21", "approx_32",
+                              "approx_22",     "calcButton",  "clearButton", "helpButton",
+                              "closeButton",   "taskView",    "tabWidget", "solution",
+                              "plot_n1",       "plot_n2",     "plot_n3"});
 }
 
 TEST_F(HeatbenchWindow, StartStateFailsOnTheBoundaryConditions)
@@ -393,9 +317,8 @@ TEST_F(HeatbenchWindow, UnwritableLogIsReportedAndTheWindowStaysUsable)
     setInt("grid_k", 5);
     {
         UnwritableWorkingDirectory nowhere;
-        expectOneError(calculate(), (std::string("Не удалось открыть файл ") + window.logFile() +
-                                     " на запись")
-                                        .c_str());
+        expectOneError(calculate(),
+                       std::string("Не удалось открыть файл ") + window.logFile() + " на запись");
     }
     expectSuccess(calculate());
 }
