@@ -10,9 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "approximations.h"
-#include "parabolic_problem.h"
-#include "schemes.h"
+#include "parabolic_setup.h"
 #include "time_layers.h"
 
 namespace {
@@ -28,46 +26,22 @@ const std::string& logPath()
     return path;
 }
 
-struct Objects {
-    ForwardFiniteDifference forward;
-    BackwardFiniteDifference backward;
-    TwoPointFirstOrder twoPointFirstOrder;
-    ThreePointSecondOrder threePointSecondOrder;
-    TwoPointSecondOrder twoPointSecondOrder;
-};
+const double kThetas[] = {kExplicit, kImplicit, kCrankNicolson};
+const int kApproximations[] = {21, 32, 22};
 
 // scheme: 0 explicit, 1 implicit, 2 Crank–Nicolson; approximation: 0 two-point
 // first order, 1 three-point second order, 2 two-point second order.
-void fill(ParabolicProblem& p, Objects& o, int scheme, int approximation)
+void fill(ParabolicProblem& p, SchemeObjects& o, int scheme, int approximation)
 {
-    p.a = 1;
-    const std::string constants = parabolicConstants(1, 0, 0);
-    p.f = FunctionOfXT("sin(x)*exp(-t)", constants);
-    p.psi = FunctionOfX("sin(x)", constants);
-    p.alpha = 0;
-    p.beta = 1;
-    p.phi0 = FunctionOfT("exp(-t)", constants);
-    p.gamma = 1;
-    p.delta = 1;
-    p.phiL = FunctionOfT("0", constants);
-    p.setLayerCount(kLayers + 1);
-    p.setNodeCount(kSteps + 1);
-    p.setLength(1);
-    p.setTau(kTau);
-    Approximation* approximations[] = {&o.twoPointFirstOrder, &o.threePointSecondOrder,
-                                       &o.twoPointSecondOrder};
-    p.setApproximation(*approximations[approximation]);
-    if (scheme == 0) {
-        p.setMethod(o.forward);
-    } else {
-        o.backward.setTheta(scheme == 1 ? 1 : 0.5);
-        p.setMethod(o.backward);
-    }
+    fillProblem(p, 1, 0, 0, "sin(x)*exp(-t)", "sin(x)", {0, 1, "exp(-t)", 1, 1, "0"}, 1, kSteps,
+                kLayers, kTau);
+    p.setApproximation(o.approximation(kApproximations[approximation]));
+    p.setMethod(o.scheme(kThetas[scheme]));
 }
 
 void Solve(benchmark::State& state)
 {
-    Objects objects;
+    SchemeObjects objects;
     for (auto _ : state) {
         ParabolicProblem p;
         fill(p, objects, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -83,7 +57,7 @@ BENCHMARK(Solve)
 
 void ErrorCurve(benchmark::State& state)
 {
-    Objects objects;
+    SchemeObjects objects;
     ParabolicProblem p;
     fill(p, objects, 1, 0);
     p.solve(logPath().c_str());

@@ -10,9 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "approximations.h"
-#include "hyperbolic_problem.h"
-#include "schemes.h"
+#include "hyperbolic_setup.h"
 
 namespace {
 
@@ -27,57 +25,21 @@ const std::string& logPath()
     return path;
 }
 
-struct Objects {
-    ForwardFiniteDifference forward;
-    BackwardFiniteDifference backward;
-    TwoPointFirstOrder twoPointFirstOrder;
-    ThreePointSecondOrder threePointSecondOrder;
-    TwoPointSecondOrder twoPointSecondOrder;
-    FirstOrder firstOrder;
-    SecondOrder secondOrder;
-};
+const Scheme kSchemes[] = {Scheme::cross, Scheme::implicit};
+const Boundary kBoundaries[] = {Boundary::twoPointFirst, Boundary::threePointSecond,
+                                Boundary::twoPointSecond};
 
 // scheme: 0 cross, 1 implicit; approximation: 0 two-point first order,
 // 1 three-point second order, 2 two-point second order; initial: 1 or 2.
-void fill(HyperbolicProblem& p, Objects& o, int scheme, int approximation, int initial)
-{
-    p.a = 1;
-    const std::string constants = hyperbolicConstants(1, 0, 0, 0);
-    p.f = FunctionOfXT("sin(x)*exp(-t)", constants);
-    p.psi1 = FunctionOfX("sin(x)", constants);
-    p.psi2 = FunctionOfX("0", constants);
-    p.psi1d = FunctionOfX("0", constants);
-    p.psi1dd = FunctionOfX("-sin(x)", constants);
-    p.alpha = 0;
-    p.beta = 1;
-    p.phi0 = FunctionOfT("exp(-t)", constants);
-    p.gamma = 1;
-    p.delta = 1;
-    p.phiL = FunctionOfT("0", constants);
-    p.setLayerCount(kLayers + 1);
-    p.setNodeCount(kSteps + 1);
-    p.setLength(1);
-    p.setTau(kTau);
-    if (scheme == 0)
-        p.setMethod(o.forward);
-    else
-        p.setMethod(o.backward);
-    Approximation* approximations[] = {&o.twoPointFirstOrder, &o.threePointSecondOrder,
-                                       &o.twoPointSecondOrder};
-    p.setApproximation(*approximations[approximation]);
-    if (initial == 1)
-        p.setInitApproximation(o.firstOrder);
-    else
-        p.setInitApproximation(o.secondOrder);
-}
-
 void Solve(benchmark::State& state)
 {
-    Objects objects;
+    SchemeObjects objects;
     for (auto _ : state) {
         HyperbolicProblem p;
-        fill(p, objects, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-             static_cast<int>(state.range(2)));
+        fillProblem(p, {1, 0, 0, 0}, "sin(x)*exp(-t)", {"sin(x)", "0", "0", "-sin(x)"},
+                    {0, 1, "exp(-t)", 1, 1, "0"}, 1, kSteps, kLayers, kTau);
+        objects.attach(p, kSchemes[state.range(0)], kBoundaries[state.range(1)],
+                       state.range(2) == 1 ? Initial::first : Initial::second);
         p.solve(logPath().c_str());
         benchmark::DoNotOptimize(p.u.back().data());
     }

@@ -2,84 +2,18 @@
 // edits, radio buttons and buttons, every box read and closed.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 // The window first: the formula engine must come before Qt's keywords.
 #include "widget.h"
 
-#include <QDoubleSpinBox>
-#include <QLCDNumber>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
-
-#include "layer_checks.h"
 #include "numeric_checks.h"
-#include "work_dir.h"
+#include "window_fixture.h"
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
-class HeatbenchWindow : public ::testing::Test {
-protected:
-    void TearDown() override { std::remove(window.logFile()); }
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no widget " << name;
-        return w;
-    }
-
-    void set(const char* box, double value) { child<QDoubleSpinBox>(box)->setValue(value); }
-    void setInt(const char* box, int value) { child<QSpinBox>(box)->setValue(value); }
-    void type(const char* edit, const char* text) { child<QLineEdit>(edit)->setText(utf8(text)); }
-    void choose(const char* button) { child<QRadioButton>(button)->click(); }
-    double shown(const char* display) { return child<QLCDNumber>(display)->value(); }
-
-    // u = 0 at both ends: conditions the calculation accepts.
-    void dirichlet()
-    {
-        set("beta", 1);
-        set("delta", 1);
-    }
-
-    std::vector<BoxRecord> calculate()
-    {
-        return collectBoxes([this] { child<QPushButton>("calcButton")->click(); });
-    }
-    std::vector<BoxRecord> pressEnterInSolution()
-    {
-        return collectBoxes([this] { QTest::keyClick(child<QLineEdit>("solution"), Qt::Key_Return); });
-    }
-
-    std::vector<const QwtPlotCurve*> curves(const char* plot)
-    {
-        std::vector<const QwtPlotCurve*> result;
-        for (QwtPlotItem* item : child<QwtPlot>(plot)->itemList(QwtPlotItem::Rtti_PlotCurve))
-            result.push_back(static_cast<const QwtPlotCurve*>(item));
-        return result;
-    }
-    const QwtPlotCurve* errorCurve()
-    {
-        const std::vector<const QwtPlotCurve*> attached = curves("plot_error");
-        return attached.size() == 1 ? attached[0] : nullptr;
-    }
-
-    std::vector<std::string> logRows() { return lines(readFile(window.logFile())); }
-
-    Widget window;
-};
+class HeatbenchWindow : public WindowFixture<Widget> {};
 
 TEST_F(HeatbenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 {
@@ -286,9 +220,7 @@ TEST_P(NonFiniteResult, IsReportedAfterTheLogAndKeepsNothing)
 
     const std::vector<std::string> rows = logRows();
     EXPECT_EQ(rows.size(), 101u);
-    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 0);
-    EXPECT_TRUE(curves("plot_graph").empty());
-    EXPECT_TRUE(curves("plot_error").empty());
+    expectNoResult();
     // Nothing is drawn on Enter either: there is no result.
     EXPECT_TRUE(pressEnterInSolution().empty());
     EXPECT_TRUE(curves("plot_graph").empty());
@@ -342,9 +274,7 @@ TEST_F(HeatbenchWindow, ClearPutsInputsBackAndForgetsTheResult)
     EXPECT_TRUE(child<QLineEdit>("solution")->text().isEmpty());
     EXPECT_TRUE(child<QRadioButton>("method_forward")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("approx_21")->isChecked());
-    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 0);
-    EXPECT_TRUE(curves("plot_graph").empty());
-    EXPECT_TRUE(curves("plot_error").empty());
+    expectNoResult();
 }
 
 TEST_F(HeatbenchWindow, SchemesAndApproximationsGiveTheirOwnLayers)
@@ -369,9 +299,7 @@ TEST_F(HeatbenchWindow, SchemesAndApproximationsGiveTheirOwnLayers)
             last.push_back(logRows().back());
         }
     }
-    for (std::size_t i = 0; i < last.size(); ++i)
-        for (std::size_t j = i + 1; j < last.size(); ++j)
-            EXPECT_NE(last[i], last[j]) << "combinations " << i << " and " << j;
+    expectAllDifferent(last);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // edits, radio buttons and buttons, every box read and closed.
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,68 +9,12 @@
 // The window first: the formula engine must come before Qt's keywords.
 #include "widget.h"
 
-#include <QDoubleSpinBox>
-#include <QLCDNumber>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
-
-#include "layer_checks.h"
 #include "numeric_checks.h"
-#include "work_dir.h"
+#include "window_fixture.h"
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
-class WavebenchWindow : public ::testing::Test {
-protected:
-    void TearDown() override { std::remove(window.logFile()); }
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no widget " << name;
-        return w;
-    }
-
-    void set(const char* box, double value) { child<QDoubleSpinBox>(box)->setValue(value); }
-    void setInt(const char* box, int value) { child<QSpinBox>(box)->setValue(value); }
-    void type(const char* edit, const char* text) { child<QLineEdit>(edit)->setText(utf8(text)); }
-    void choose(const char* button) { child<QRadioButton>(button)->click(); }
-    double shown(const char* display) { return child<QLCDNumber>(display)->value(); }
-
-    // u = 0 at both ends: conditions the calculation accepts.
-    void dirichlet()
-    {
-        set("beta", 1);
-        set("delta", 1);
-    }
-
-    std::vector<BoxRecord> calculate()
-    {
-        return collectBoxes([this] { child<QPushButton>("calcButton")->click(); });
-    }
-
-    std::vector<const QwtPlotCurve*> curves(const char* plot)
-    {
-        std::vector<const QwtPlotCurve*> result;
-        for (QwtPlotItem* item : child<QwtPlot>(plot)->itemList(QwtPlotItem::Rtti_PlotCurve))
-            result.push_back(static_cast<const QwtPlotCurve*>(item));
-        return result;
-    }
-
-    std::vector<std::string> logRows() { return lines(readFile(window.logFile())); }
-
-    Widget window;
-};
+class WavebenchWindow : public WindowFixture<Widget> {};
 
 TEST_F(WavebenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 {
@@ -195,19 +138,15 @@ TEST_F(WavebenchWindow, UnstableSchemeBlowsUpUnlessKIsLowered)
     choose("method_unstable");
     expectOneError(calculate(), "Результат расчетов не определен либо равен бесконечности");
     EXPECT_EQ(logRows().size(), 1001u);
-    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 0);
-    EXPECT_TRUE(curves("plot_graph").empty());
-    EXPECT_TRUE(curves("plot_error").empty());
+    expectNoResult();
 
     // A few layers show the instability growing, on finite curves.
     setInt("grid_k", 15);
     expectSuccess(calculate());
     child<QSpinBox>("plot_n1")->setValue(15);
-    const std::vector<const QwtPlotCurve*> drawn = curves("plot_graph");
-    ASSERT_EQ(drawn.size(), 6u);
-    for (const QwtPlotCurve* c : drawn)
-        for (std::size_t i = 0; i < c->dataSize(); ++i)
-            EXPECT_TRUE(std::isfinite(c->sample(i).y()));
+    EXPECT_EQ(curves("plot_graph").size(), 6u);
+    EXPECT_TRUE(allSamplesFinite("plot_graph"));
+    EXPECT_TRUE(allSamplesFinite("plot_error"));
 }
 
 TEST_F(WavebenchWindow, ResultUsesTheCoefficientsOfItsCalculation)
@@ -220,9 +159,7 @@ TEST_F(WavebenchWindow, ResultUsesTheCoefficientsOfItsCalculation)
     type("solution", "e*x");
     expectSuccess(calculate());
     set("eq_e", 3);
-    EXPECT_TRUE(collectBoxes([this] {
-                    QTest::keyClick(child<QLineEdit>("solution"), Qt::Key_Return);
-                }).empty());
+    EXPECT_TRUE(pressEnterInSolution().empty());
     for (const QwtPlotCurve* c : curves("plot_graph")) {
         if (c->title().text() != utf8("t1(анал.)"))
             continue;
@@ -251,9 +188,7 @@ TEST_F(WavebenchWindow, ClearPutsInputsBackAndForgetsTheResult)
     EXPECT_TRUE(child<QRadioButton>("method_forward")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("initapprox_1")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("approx_21")->isChecked());
-    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 0);
-    EXPECT_TRUE(curves("plot_graph").empty());
-    EXPECT_TRUE(curves("plot_error").empty());
+    expectNoResult();
 }
 
 TEST_F(WavebenchWindow, EveryChoiceReachesTheCalculation)
@@ -281,9 +216,7 @@ TEST_F(WavebenchWindow, EveryChoiceReachesTheCalculation)
                 expectSuccess(calculate());
                 last.push_back(logRows().back());
             }
-    for (std::size_t i = 0; i < last.size(); ++i)
-        for (std::size_t j = i + 1; j < last.size(); ++j)
-            EXPECT_NE(last[i], last[j]) << "combinations " << i << " and " << j;
+    expectAllDifferent(last);
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ inline std::size_t countValues(const std::string& row)
     return row.empty() ? 0 : 1 + static_cast<std::size_t>(std::count(row.begin(), row.end(), ' '));
 }
 
+// Each choice of the form gave its own last layer.
+inline void expectAllDifferent(const std::vector<std::string>& lastRows)
+{
+    for (std::size_t i = 0; i < lastRows.size(); ++i)
+        for (std::size_t j = i + 1; j < lastRows.size(); ++j)
+            EXPECT_NE(lastRows[i], lastRows[j]) << "combinations " << i << " and " << j;
+}
+
 inline void expectSuccess(const std::vector<BoxRecord>& boxes)
 {
     ASSERT_EQ(boxes.size(), 1u);
