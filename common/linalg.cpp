@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <utility>
 
@@ -158,7 +159,10 @@ Matrix transpose(const Matrix& a)
     return t;
 }
 
-Matrix operator+(const Matrix& a, const Matrix& b)
+namespace {
+
+template <typename Operation>
+Matrix combineEntries(const Matrix& a, const Matrix& b, Operation operation)
 {
     if (a.size() != b.size())
         throw MatrixWrongDimensions();
@@ -166,21 +170,26 @@ Matrix operator+(const Matrix& a, const Matrix& b)
     Matrix c(n);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
-            c[i][j] = a[i][j] + b[i][j];
+            c[i][j] = operation(a[i][j], b[i][j]);
     return c;
 }
 
-Matrix operator-(const Matrix& a, const Matrix& b)
+template <typename Operation>
+Vector combineEntries(const Vector& u, const Vector& v, Operation operation)
 {
-    if (a.size() != b.size())
+    if (u.size() != v.size())
         throw MatrixWrongDimensions();
-    const std::size_t n = a.size();
-    Matrix c(n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            c[i][j] = a[i][j] - b[i][j];
-    return c;
+    Vector w(u.size());
+    for (std::size_t i = 0; i < u.size(); ++i)
+        w[i] = operation(u[i], v[i]);
+    return w;
 }
+
+}  // namespace
+
+Matrix operator+(const Matrix& a, const Matrix& b) { return combineEntries(a, b, std::plus<>()); }
+
+Matrix operator-(const Matrix& a, const Matrix& b) { return combineEntries(a, b, std::minus<>()); }
 
 Matrix operator*(const Matrix& a, const Matrix& b)
 {
@@ -200,11 +209,10 @@ Matrix operator*(const Matrix& a, const Matrix& b)
 
 Matrix operator*(const Matrix& a, double s)
 {
-    const std::size_t n = a.size();
-    Matrix c(n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            c[i][j] = a[i][j] * s;
+    Matrix c = a;
+    for (std::size_t i = 0; i < c.size(); ++i)
+        for (double& value : c[i])
+            value *= s;
     return c;
 }
 
@@ -223,40 +231,24 @@ Vector operator*(const Matrix& a, const Vector& v)
     return w;
 }
 
-Vector operator+(const Vector& u, const Vector& v)
-{
-    if (u.size() != v.size())
-        throw MatrixWrongDimensions();
-    Vector w(u.size());
-    for (std::size_t i = 0; i < u.size(); ++i)
-        w[i] = u[i] + v[i];
-    return w;
-}
+Vector operator+(const Vector& u, const Vector& v) { return combineEntries(u, v, std::plus<>()); }
 
-Vector operator-(const Vector& u, const Vector& v)
-{
-    if (u.size() != v.size())
-        throw MatrixWrongDimensions();
-    Vector w(u.size());
-    for (std::size_t i = 0; i < u.size(); ++i)
-        w[i] = u[i] - v[i];
-    return w;
-}
+Vector operator-(const Vector& u, const Vector& v) { return combineEntries(u, v, std::minus<>()); }
 
 #ifndef TARVOLEN_LINALG_TRACE
 Vector operator*(const Vector& u, double s)
 {
-    Vector w(u.size());
-    for (std::size_t i = 0; i < u.size(); ++i)
-        w[i] = u[i] * s;
+    Vector w = u;
+    for (double& value : w)
+        value *= s;
     return w;
 }
 
 Vector operator/(const Vector& u, double s)
 {
-    Vector w(u.size());
-    for (std::size_t i = 0; i < u.size(); ++i)
-        w[i] = u[i] / s;
+    Vector w = u;
+    for (double& value : w)
+        value /= s;
     return w;
 }
 #endif
