@@ -1,4 +1,5 @@
-// The real approxbench window on the offscreen platform: its widgets are
+// The real approxbench window on the offscreen platform (what every window
+// shares, title, size, help and close, is the frame tests'): its widgets are
 // found by object name, driven through their own slots, and every modal box
 // is recorded and closed. Each test works in a directory of its own, since
 // the window points standard error at a log file in the current directory.
@@ -149,9 +150,6 @@ const char* const kInterpolationTrace =
 
 TEST_F(ApproxbenchWindow, StartsWithTheInterpolationLayout)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvolen 3"));
-    EXPECT_EQ(window->minimumSize(), QSize(670, 550));
-    EXPECT_EQ(window->maximumSize(), QSize(670, 550));
     EXPECT_TRUE(child<QRadioButton>("checkInterpolation")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("checkRectMethod")->isChecked());
     EXPECT_EQ(child<QSpinBox>("n")->value(), 3);
@@ -603,34 +601,6 @@ TEST_F(ApproxbenchWindow, ClearResetsEverything)
     EXPECT_TRUE(child<QRadioButton>("checkMNK")->isChecked());
 }
 
-TEST_F(ApproxbenchWindow, HelpText)
-{
-    const auto boxes = collectBoxes([this] { click("helpButton"); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Справка"));
-    EXPECT_EQ(boxes[0].text,
-              QString::fromUtf8(
-                  "Для ввода функции f(x) необходимо заполнить соответствующее текстовое поле. "
-                  "Вводимый текст должен являться корректным математическим выражением и может "
-                  "содержать только латинские буквы, цифры, круглые скобки, знаки "
-                  "арифметических операций (+ - * / ^), десятичные разделители (.), знаки "
-                  "экспоненты (e E) и пробелы. Названия функций, переменных и констант должны "
-                  "начинаться с латинских букв, но могут содержать и цифры. При записи "
-                  "вещественных чисел обязательно указывать целую часть (0.1 - корректно, .1 - "
-                  "некорректно). Используемые переменные должны быть известны (в выражении для "
-                  "f(x) можно использовать только переменную x). Если поле не заполнено, функция "
-                  "считается тождественно равной 0.\n"
-                  "\n"
-                  "Cписок доступных функций и констант:\n"
-                  "sin(x)  cos(x)  tg(x)  ctg(x)  arcsin(x)  arccos(x)  arctg(x)  arcctg(x)  "
-                  "exp(x)  ln(x)  log10(x)  log2(x)  abs(x)  sqrt(x)  sinh(x)  cosh(x)  pi\n"
-                  "\n"
-                  "Примеры корректных выражений:\n"
-                  "sin(2*pi*x)*exp(-4*pi^2*x)\n"
-                  "0.5 * (1. + 0.2 - 1e-1)\n"
-                  "log10(3) - ln(3) / ln(10)\n"));
-}
-
 TEST_F(ApproxbenchWindow, TabOrder)
 {
     const char* const order[] = {"checkInterpolation", "checkSpline", "checkMNK",
@@ -651,12 +621,6 @@ TEST_F(ApproxbenchWindow, TabOrder)
         w = w->nextInFocusChain();
     } while (w != expected.front() && chain.size() < expected.size());
     EXPECT_EQ(chain, expected);
-}
-
-TEST_F(ApproxbenchWindow, CloseButtonClosesTheWindow)
-{
-    click("closeButton");
-    EXPECT_FALSE(window->isVisible());
 }
 
 // A log that cannot be created ends the program with status 1 after a box,
