@@ -384,6 +384,20 @@ TEST_F(ApproxbenchWindow, InterpolationThroughOneNode)
     EXPECT_NEAR(newton->sample(99).x(), 1.5, 1e-15);
 }
 
+TEST_F(ApproxbenchWindow, CurvesGetOnlyFiniteSamples)
+{
+    // The first divided difference overflows, so the Newton polynomial has
+    // no finite value anywhere; the nodes themselves are finite.
+    child<QSpinBox>("n")->setValue(1);
+    setNodes({0, 0.5});
+    setFormula("1e308*x*2");
+    expectSuccess(calculate());
+    EXPECT_EQ(textOf("res2"), QStringLiteral("0+inf(x+0)"));
+    ASSERT_EQ(curves().size(), 2u);
+    EXPECT_EQ(curveTitled("N(x)")->dataSize(), 0u);
+    EXPECT_EQ(curveTitled("f(x)")->dataSize(), 2u);
+}
+
 TEST_F(ApproxbenchWindow, InterpolationOfAnEmptyFormulaIsZero)
 {
     setNodes({0, 1, 2, 3});
@@ -482,6 +496,16 @@ TEST_F(ApproxbenchWindow, LeastSquaresOfSixNodes)
     EXPECT_NE(second, std::string::npos);
     EXPECT_TRUE(endsWith(trace, "LUP decomposition stop.\n\nLeast squares task end.\n\n"))
         << trace;
+}
+
+TEST_F(ApproxbenchWindow, LeastSquaresOfNearlyEqualAbscissas)
+{
+    // Distinct nodes, but the normal matrix's second pivot is about 2e-9.
+    click("checkMNK");
+    setNodes({1e-5, 2e-5, 3e-5, 4e-5, 5e-5, 6e-5}, {1, 2, 3, 4, 5, 6});
+    expectError(calculate(), "Матрица системы является вырожденной");
+    EXPECT_TRUE(textOf("res1").isEmpty());
+    EXPECT_TRUE(endsWith(log(), "Error: matrix is singular.\n\n"));
 }
 
 TEST_F(ApproxbenchWindow, DifferentiationOfTheCubic)
