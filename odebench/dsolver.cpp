@@ -128,6 +128,10 @@ Vector adamsSolve(OdeSystem F, const Vector& initial, double a, double b, double
 Vector rungeRombergEstimate(const Vector& fine, const Vector& coarse, double h, double H,
                             int order)
 {
+    // The coarse run of the same interval with H = 2h always reaches the
+    // node ⌊i/2⌋; anything shorter cannot be compared.
+    if (!fine.empty() && coarse.size() <= (fine.size() - 1) / 2)
+        throw MatrixWrongDimensions();
     const double divisor = std::pow(H / h, order) - 1;
     Vector estimate(fine.size());
     for (std::size_t i = 0; i < fine.size(); ++i)
