@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -87,7 +89,12 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     setCLocale();
 }
 
-Widget::~Widget() { delete form; }
+Widget::~Widget()
+{
+    // The view does not own its scene: the last task picture's goes here.
+    delete form->taskView->scene();
+    delete form;
+}
 
 void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
