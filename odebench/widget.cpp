@@ -89,12 +89,7 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     setCLocale();
 }
 
-Widget::~Widget()
-{
-    // The view does not own its scene: the last task picture's goes here.
-    delete form->taskView->scene();
-    delete form;
-}
+Widget::~Widget() { delete form; }
 
 void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
