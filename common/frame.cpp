@@ -63,7 +63,9 @@ QString composeHelpText(const char* opening, const char* variables, const char* 
 void showTaskPicture(QGraphicsView* view, const QString& resource)
 {
     QGraphicsScene* previous = view->scene();
-    auto* scene = new QGraphicsScene();
+    // The view does not own the scenes it shows: as its child the scene dies
+    // with it instead of leaking.
+    auto* scene = new QGraphicsScene(view);
     view->setScene(scene);
     // Each picture gets a new scene; the one it replaces is not kept.
     delete previous;
