@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <string>
+
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLCDNumber>
@@ -107,6 +109,39 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
+struct ConditionInputs {
+    QDoubleSpinBox* alpha;
+    QDoubleSpinBox* beta;
+    QLineEdit* phi;
+};
+
+std::string labelName(const char* input) { return std::string("label_") + input; }
+
+// Condition k: "αk =" and "βk =" on one row, "φk(argument) =" below them.
+ConditionInputs condition(QWidget* parent, int k, const char* alpha, const char* beta,
+                          const char* phi, const char* argument, int x, int y)
+{
+    const std::string index = std::to_string(k);
+    const std::string alphaCaption = "α" + index + " =";
+    const std::string betaCaption = "β" + index + " =";
+    const std::string phiCaption = "φ" + index + "(" + argument + ") =";
+    ConditionInputs c;
+    symbol(parent, labelName(alpha).c_str(), alphaCaption.c_str(), x, y, 55);
+    c.alpha = coefficient(parent, alpha, x + 55, y);
+    symbol(parent, labelName(beta).c_str(), betaCaption.c_str(), x + 160, y, 55);
+    c.beta = coefficient(parent, beta, x + 215, y);
+    symbol(parent, labelName(phi).c_str(), phiCaption.c_str(), x, y + 32, 80);
+    c.phi = formula(parent, phi, x + 80, y + 32, 320);
+    return c;
+}
+
+// A side of the rectangle: 0.0001 … 99.9999 with four decimals.
+QDoubleSpinBox* side(QWidget* parent, const char* name, const char* caption, int x, int y)
+{
+    symbol(parent, labelName(name).c_str(), caption, x, y, 55);
+    return number(parent, name, 0.0001, 99.9999, 0.0001, 4, x + 55, y, 100);
+}
+
 void tip(QWidget* label, QWidget* input, const char* caption)
 {
     label->setToolTip(text(caption));
@@ -145,39 +180,28 @@ void Form::setupUi(QWidget* window)
     eq_f = formula(in, "eq_f", 540, 35, 295);
 
     // The conditions: x = 0 and x = lx on the left, y = 0 and y = ly on the
-    // right.
+    // right, each column closed by its side of the rectangle.
     heading(in, "label_conditions", "Граничные условия", 10, 72, 400);
     const int left = 10;
     const int right = 430;
-    symbol(in, "label_alphax", "α1 =", left, 102, 55);
-    alphax = coefficient(in, "alphax", left + 55, 102);
-    symbol(in, "label_betax", "β1 =", left + 160, 102, 55);
-    betax = coefficient(in, "betax", left + 215, 102);
-    symbol(in, "label_phi_lx", "φ1(y) =", left, 134, 80);
-    phi_lx = formula(in, "phi_lx", left + 80, 134, 315);
-    symbol(in, "label_gammax", "α2 =", left, 166, 55);
-    gammax = coefficient(in, "gammax", left + 55, 166);
-    symbol(in, "label_deltax", "β2 =", left + 160, 166, 55);
-    deltax = coefficient(in, "deltax", left + 215, 166);
-    symbol(in, "label_phi_rx", "φ2(y) =", left, 198, 80);
-    phi_rx = formula(in, "phi_rx", left + 80, 198, 315);
-    symbol(in, "label_rightX", "lx =", left, 230, 55);
-    rightX = number(in, "rightX", 0.0001, 99.9999, 0.0001, 4, left + 55, 230, 100);
-
-    symbol(in, "label_alphay", "α3 =", right, 102, 55);
-    alphay = coefficient(in, "alphay", right + 55, 102);
-    symbol(in, "label_betay", "β3 =", right + 160, 102, 55);
-    betay = coefficient(in, "betay", right + 215, 102);
-    symbol(in, "label_phi_ly", "φ3(x) =", right, 134, 80);
-    phi_ly = formula(in, "phi_ly", right + 80, 134, 325);
-    symbol(in, "label_gammay", "α4 =", right, 166, 55);
-    gammay = coefficient(in, "gammay", right + 55, 166);
-    symbol(in, "label_deltay", "β4 =", right + 160, 166, 55);
-    deltay = coefficient(in, "deltay", right + 215, 166);
-    symbol(in, "label_phi_ry", "φ4(x) =", right, 198, 80);
-    phi_ry = formula(in, "phi_ry", right + 80, 198, 325);
-    symbol(in, "label_rightY", "ly =", right, 230, 55);
-    rightY = number(in, "rightY", 0.0001, 99.9999, 0.0001, 4, right + 55, 230, 100);
+    const ConditionInputs c1 = condition(in, 1, "alphax", "betax", "phi_lx", "y", left, 102);
+    const ConditionInputs c2 = condition(in, 2, "gammax", "deltax", "phi_rx", "y", left, 166);
+    rightX = side(in, "rightX", "lx =", left, 230);
+    const ConditionInputs c3 = condition(in, 3, "alphay", "betay", "phi_ly", "x", right, 102);
+    const ConditionInputs c4 = condition(in, 4, "gammay", "deltay", "phi_ry", "x", right, 166);
+    rightY = side(in, "rightY", "ly =", right, 230);
+    alphax = c1.alpha;
+    betax = c1.beta;
+    phi_lx = c1.phi;
+    gammax = c2.alpha;
+    deltax = c2.beta;
+    phi_rx = c2.phi;
+    alphay = c3.alpha;
+    betay = c3.beta;
+    phi_ly = c3.phi;
+    gammay = c4.alpha;
+    deltay = c4.beta;
+    phi_ry = c4.phi;
 
     // Grid, method, relaxation and tolerance side by side.
     heading(in, "label_grid", "Параметры сетки", 10, 268, 280);

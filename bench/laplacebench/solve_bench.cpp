@@ -16,10 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "elliptic_problem.h"
 #include "exception.h"
-#include "methods.h"
 #include "number_format.h"
+#include "problem_setup.h"
 
 namespace {
 
@@ -29,49 +28,20 @@ const char* const kLogPath = "bench_laplacebench.log";
 // (βk = 0) with zero data, which contradict the source.
 EllipticProblem makeProblem(int steps, bool neumann, double alpha = 1)
 {
-    EllipticProblem p;
-    const std::string constants = bindingText({{"bx", 0.0}, {"by", 0.0}, {"c", 0.0}});
-    const double beta = neumann ? 0.0 : 1.0;
-    p.f = FunctionOfXY("sin(x)*cos(y)", constants);
-    p.alpha1 = -alpha;
-    p.beta1 = beta;
-    p.alpha2 = alpha;
-    p.beta2 = beta;
-    p.alpha3 = -alpha;
-    p.beta3 = beta;
-    p.alpha4 = alpha;
-    p.beta4 = beta;
-    if (!neumann) {
+    ProblemSetup s;
+    s.f = "sin(x)*cos(y)";
+    s.alpha = {-alpha, alpha, -alpha, alpha};
+    if (neumann) {
+        s.beta = {0, 0, 0, 0};
+    } else {
         const std::string a = formatLg(alpha);
-        p.phi1 = FunctionOfY("-" + a + "*0.5*cos(y)", constants);
-        p.phi2 = FunctionOfY(a + "*0.5*cos(1)*cos(y) + 0.5*sin(1)*cos(y)", constants);
-        p.phi3 = FunctionOfX("0.5*sin(x)", constants);
-        p.phi4 = FunctionOfX("-" + a + "*0.5*sin(x)*sin(1) + 0.5*sin(x)*cos(1)", constants);
+        s.phi = {"-" + a + "*0.5*cos(y)", a + "*0.5*cos(1)*cos(y) + 0.5*sin(1)*cos(y)",
+                 "0.5*sin(x)", "-" + a + "*0.5*sin(x)*sin(1) + 0.5*sin(x)*cos(1)"};
     }
-    p.setN1(steps + 1);
-    p.setN2(steps + 1);
-    p.setLx(1.0);
-    p.setLy(1.0);
-    p.omega = 1.0;
-    p.eps = 1e-5;
-    return p;
+    s.stepsX = steps;
+    s.stepsY = steps;
+    return s.build();
 }
-
-// Counts the sweeps of M for the report.
-template <class M>
-class Counting final : public Method {
-public:
-    void iterate(GridFunction& next, const GridFunction& previous) override
-    {
-        ++sweeps;
-        inner.problem = problem;
-        inner.iterate(next, previous);
-    }
-    long long sweeps = 0;
-
-private:
-    M inner;
-};
 
 template <class M>
 void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimit,
