@@ -247,7 +247,9 @@ TEST_F(LaplaceWindow, DrawsSectionsAtFixedXAfterACalculation)
     EXPECT_EQ(attachedCurves("plot_graph"), 6);
     EXPECT_EQ(attachedCurves("plot_error"), 1);
     EXPECT_EQ(find<QwtPlot>("plot_graph")->axisTitle(QwtPlot::xBottom).text(), "y");
-    setSteps("plot_n2", 3);  // x2 = 3·hx
+    // x2 = 3·hx with the step of the calculation, whatever the inputs now say.
+    setSteps("grid_nx", 10);
+    setSteps("plot_n2", 3);
     EXPECT_DOUBLE_EQ(find<QLCDNumber>("plot_t2")->value(), 0.75);
     QwtPlotCurve* numeric = curve("plot_graph", utf8("x2(числ.)"));
     QwtPlotCurve* analytic = curve("plot_graph", utf8("x2(анал.)"));
