@@ -1,0 +1,15 @@
+#pragma once
+
+// heat2dbench's own errors, beside the shared ones of exception.h.
+
+#include "exception.h"
+
+// A section asked for outside the computed grid; the spin box limits keep the
+// indices in range, so this shows only if they are bypassed.
+class IncorrectPlotTime : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Указанная координата лежит за пределами рассчитанного диапазона";
+    }
+};

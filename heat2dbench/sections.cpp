@@ -1,0 +1,93 @@
+#include "sections.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+#include "errors.h"
+#include "parabolic_problem_2d.h"
+
+int firstIndexMaximum(const ParabolicProblem2D& problem, int kind)
+{
+    return kind == sliceYT ? problem.N2 - 1 : problem.N1 - 1;
+}
+
+int secondIndexMaximum(const ParabolicProblem2D& problem, int kind)
+{
+    return kind == sliceXY ? problem.N2 - 1 : problem.K - 1;
+}
+
+double firstCoordinate(const ParabolicProblem2D& problem, int kind, int index)
+{
+    return index * (kind == sliceYT ? problem.hy : problem.hx);
+}
+
+double secondCoordinate(const ParabolicProblem2D& problem, int kind, int index)
+{
+    return index * (kind == sliceXY ? problem.hy : problem.tau);
+}
+
+namespace {
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+}  // namespace
+
+SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s,
+                             FunctionOfXYT& U)
+{
+    if (g < 0 || s < 0 || g > firstIndexMaximum(p, kind) || s > secondIndexMaximum(p, kind))
+        throw IncorrectPlotTime();
+
+    const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
+    SectionCurves c;
+    c.abscissa.resize(at(count));
+    c.analytic.resize(at(count));
+    c.numerical.resize(at(count));
+    for (int m = 0; m < count; ++m) {
+        const std::size_t n = at(m);
+        if (kind == sliceXY) {
+            c.abscissa[n] = m * p.tau;
+            c.analytic[n] = U(g * p.hx, s * p.hy, m * p.tau);
+            c.numerical[n] = p.u[n][g][s];
+        } else if (kind == sliceXT) {
+            c.abscissa[n] = m * p.hy;
+            c.analytic[n] = U(g * p.hx, m * p.hy, s * p.tau);
+            c.numerical[n] = p.u[at(s)][g][m];
+        } else {
+            c.abscissa[n] = m * p.hx;
+            c.analytic[n] = U(m * p.hx, g * p.hy, s * p.tau);
+            c.numerical[n] = p.u[at(s)][m][g];
+        }
+    }
+    return c;
+}
+
+ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
+{
+    const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
+    ErrorCurve c;
+    c.abscissa.resize(at(count));
+    c.error.assign(at(count), 0.0);
+    for (int m = 0; m < count; ++m)
+        c.abscissa[at(m)] = m * (kind == sliceXY ? p.tau : kind == sliceXT ? p.hy : p.hx);
+
+    // Every node is visited once, layer by layer, and its difference raises
+    // the value of the coordinate it shares with the curve.
+    for (int k = 0; k < p.K; ++k) {
+        const Layer& layer = p.u[at(k)];
+        const double t = k * p.tau;
+        for (int i = 0; i < p.N1; ++i) {
+            const double x = i * p.hx;
+            const double* row = layer[i];
+            for (int j = 0; j < p.N2; ++j) {
+                const double d = std::fabs(row[j] - U(x, j * p.hy, t));
+                double& e = c.error[at(kind == sliceXY ? k : kind == sliceXT ? j : i)];
+                // A difference that is not a number raises nothing; one that
+                // overflows counts as the largest finite value, so the curve
+                // only ever gets finite points.
+                if (d > e)
+                    e = d <= DBL_MAX ? d : DBL_MAX;
+            }
+        }
+    }
+    return c;
+}
