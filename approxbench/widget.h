@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QWidget>
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
+#include "point.h"
+#include "spin_box_delegate.h"
+
 class Form;
+class FunctionOfX;
 
 class Widget : public QWidget {
     Q_OBJECT
@@ -19,10 +26,42 @@ private slots:
     void on_clearButton_clicked();
     void on_helpButton_clicked();
     void on_closeButton_clicked();
+    void on_checkInterpolation_clicked();
+    void on_checkSpline_clicked();
+    void on_checkMNK_clicked();
+    void on_checkDifferentiation_clicked();
+    void on_checkIntegration_clicked();
+    void on_checkRectMethod_clicked();
+    void on_checkTrapezMethod_clicked();
+    void on_checkSimpsonMethod_clicked();
+    void on_n_valueChanged(int value);
 
 private:
+    enum Task { Interpolation, Spline, LeastSquares, Differentiation, Integration };
+    enum Method { Rectangles, Trapezoids, Simpson };
+
+    struct Drawing {
+        QwtPlotCurve* curve;
+        const char* title;
+        std::function<double(double)> value;
+    };
+
     void clearInputs();
     void clearResults();
+    void configureTable(int columns, int rows);
+    void selectTask(Task selected);
+    FunctionOfX readFormula() const;
+    Points readInterpolationNodes(FunctionOfX& f) const;
+    Points readTabulatedNodes() const;
+    double cell(int row, int column) const;
+
+    void interpolate();
+    void buildSpline();
+    void approximate();
+    void differentiate();
+    void integrate();
+    // The task's curves of sampleCount samples, then the nodes.
+    void draw(const Points& nodes, const std::vector<Drawing>& curves);
 
     QwtPlotCurve nodeCurve;
     QwtPlotCurve curve1;
@@ -31,4 +70,11 @@ private:
     QwtPlotGrid grid;
     QwtLegend legend;
     Form* form;
+    SpinBoxDelegate delegate;
+
+    Task task = Interpolation;
+    Method integrationMethod = Rectangles;
+    int pointCount[5];  // table columns per task
+    int tableRows[5];
+    int sampleCount;
 };

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+// A kept subexpression recomputed this many evaluations in a row is dropped.
+constexpr std::uint32_t kMissesBeforeDrop = 64;
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -100,7 +102,6 @@ bool readNumber(const std::string& text, std::size_t& pos, bool allowSign, doubl
     return true;
 }
 
-bool isBadResult(double v) { return std::isnan(v) || std::fabs(v) > DBL_MAX; }
 
 // x * x equals pow(x, 2) whenever x^2 is not close to the midpoint between
 // two doubles: x * x is correctly rounded and pow is within 0.54 ulp of the
@@ -362,12 +363,13 @@ void Expression::translate()
             ins.op = Op::Load;
             int s = slotOf(t.text);
             if (s < 0) {
-                s = static_cast<int>(slots.size());
-                slots.push_back({t.text, false, false});
+                s = static_cast<int>(slotTable.size());
+                slotTable.push_back({t.text, false, false});
                 values.push_back(0.0);
+                argumentBits.push_back(0);
                 auto known = variables.find(t.text);
                 if (known != variables.end()) {
-                    slots.back().bound = true;
+                    slotTable.back().bound = true;
                     values.back() = known->second;
                     variables.erase(known);
                 }
@@ -418,22 +420,29 @@ void Expression::translate()
 
 int Expression::slotOf(const std::string& name) const
 {
-    for (std::size_t s = 0; s < slots.size(); ++s)
-        if (slots[s].name == name)
+    for (std::size_t s = 0; s < slotTable.size(); ++s)
+        if (slotTable[s].name == name)
             return static_cast<int>(s);
     return -1;
 }
 
 void Expression::markArgument(int slot)
 {
-    slots[static_cast<std::size_t>(slot)].argument = true;
+    const std::size_t k = static_cast<std::size_t>(slot);
+    if (argumentBits[k] == 0) {
+        std::size_t count = 0;
+        for (std::uint64_t b : argumentBits)
+            count += b != 0;
+        argumentBits[k] = std::uint64_t{1} << std::min<std::size_t>(count, 63);
+        slotTable[k].argument = true;
+    }
     prepared = false;
 }
 
 bool Expression::hasValue(const std::string& name) const
 {
     const int s = slotOf(name);
-    return s >= 0 ? slots[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
+    return s >= 0 ? slotTable[static_cast<std::size_t>(s)].bound : variables.count(name) > 0;
 }
 
 double Expression::value(const std::string& name) const
@@ -495,37 +504,55 @@ double Expression::calc(const std::string& binding)
 void Expression::prepare()
 {
     prepared = true;
+    changed = ~std::uint64_t{0};
     ready = failAt == SIZE_MAX;
-    for (const Slot& s : slots)
+    for (const Slot& s : slotTable)
         ready = ready && s.bound;
     if (!ready)
         return;
 
-    // Fold every subexpression that depends only on literals and on slots
+    // Fold every subexpression that depends only on literals and on slotTable
     // that are not arguments. The folded values are computed by the same
     // operations in the same order, so the results stay bit for bit.
     folded.clear();
+    kept.clear();
     struct Entry {
         std::size_t start;  // its first instruction in `folded`
+        std::uint64_t arguments;
         bool constant;
     };
     std::vector<Entry> entries;
+    // Operands whose arguments are fewer than those of the operation they
+    // feed are kept between evaluations (sin(x) in sin(x)*cos(y) while only
+    // y moves). Single loads are cheaper to repeat than to keep.
+    auto keep = [&](const Entry& e, std::uint64_t parentArguments, std::size_t end) {
+        if (e.constant || e.arguments == parentArguments || end - e.start < 2)
+            return;
+        const std::uint32_t index = static_cast<std::uint32_t>(kept.size());
+        kept.push_back({e.arguments, static_cast<std::uint32_t>(end - e.start + 1), 0, 0.0});
+        folded.insert(folded.begin() + static_cast<std::ptrdiff_t>(end),
+                      {Op::Keep, static_cast<std::int32_t>(index), 0.0});
+        folded.insert(folded.begin() + static_cast<std::ptrdiff_t>(e.start),
+                      {Op::Cached, static_cast<std::int32_t>(index), 0.0});
+    };
     auto constantAt = [&](const Entry& e) { return folded[e.start].value; };
     for (const Instruction& ins : code) {
         switch (ins.op) {
         case Op::Constant:
-            entries.push_back({folded.size(), true});
+            entries.push_back({folded.size(), 0, true});
             folded.push_back(ins);
             break;
-        case Op::Load:
-            if (slots[static_cast<std::size_t>(ins.slot)].argument) {
-                entries.push_back({folded.size(), false});
+        case Op::Load: {
+            const std::uint64_t bit = argumentBits[static_cast<std::size_t>(ins.slot)];
+            if (bit) {
+                entries.push_back({folded.size(), bit, false});
                 folded.push_back(ins);
             } else {
-                entries.push_back({folded.size(), true});
+                entries.push_back({folded.size(), 0, true});
                 folded.push_back({Op::Constant, -1, values[static_cast<std::size_t>(ins.slot)]});
             }
             break;
+        }
         case Op::Identity:
             break;
         case Op::Add:
@@ -535,38 +562,44 @@ void Expression::prepare()
         case Op::Power: {
             const Entry b = entries.back();
             entries.pop_back();
-            const Entry a = entries.back();
+            Entry& a = entries.back();
+            const std::uint64_t arguments = a.arguments | b.arguments;
             if (a.constant && b.constant) {
                 const double v = apply(ins.op, constantAt(a), constantAt(b));
                 folded.resize(a.start);
                 folded.push_back({Op::Constant, -1, v});
-            } else if (b.constant) {
+                break;
+            }
+            if (b.constant) {
                 const double c = constantAt(b);
                 folded.pop_back();
-                Op op = ins.op == Op::Add        ? Op::AddConstant
-                        : ins.op == Op::Subtract ? Op::SubtractConstant
-                        : ins.op == Op::Multiply ? Op::MultiplyConstant
-                        : ins.op == Op::Divide   ? Op::DivideConstant
-                        : c == 2.0               ? Op::Square
-                                                 : Op::PowerConstant;
+                keep(a, arguments, folded.size());
+                const Op op = ins.op == Op::Add        ? Op::AddConstant
+                              : ins.op == Op::Subtract ? Op::SubtractConstant
+                              : ins.op == Op::Multiply ? Op::MultiplyConstant
+                              : ins.op == Op::Divide   ? Op::DivideConstant
+                              : c == 2.0               ? Op::Square
+                                                       : Op::PowerConstant;
                 folded.push_back({op, -1, c});
-                entries.back().constant = false;
             } else if (a.constant && ins.op != Op::Power) {
                 // The constant sits below the other operand: take it out and
                 // apply it afterwards. Addition and multiplication commute
                 // exactly in IEEE arithmetic.
                 const double c = constantAt(a);
                 folded.erase(folded.begin() + static_cast<std::ptrdiff_t>(a.start));
-                Op op = ins.op == Op::Add        ? Op::AddConstant
-                        : ins.op == Op::Subtract ? Op::ConstantSubtract
-                        : ins.op == Op::Multiply ? Op::MultiplyConstant
-                                                 : Op::ConstantDivide;
+                const Op op = ins.op == Op::Add        ? Op::AddConstant
+                              : ins.op == Op::Subtract ? Op::ConstantSubtract
+                              : ins.op == Op::Multiply ? Op::MultiplyConstant
+                                                       : Op::ConstantDivide;
                 folded.push_back({op, -1, c});
-                entries.back().constant = false;
             } else {
+                // b lies behind a in the code: wrap it first.
+                keep(b, arguments, folded.size());
+                keep(a, arguments, b.start);
                 folded.push_back(ins);
-                entries.back().constant = false;
             }
+            a.arguments = arguments;
+            a.constant = false;
             break;
         }
         default: {  // one operand
@@ -618,15 +651,18 @@ double Expression::applyUnary(Op op, double x)
     }
 }
 
-double Expression::run(const std::vector<Instruction>& program)
+double Expression::run()
 {
     // The top of the stack lives in a register; sp points at the value
     // below it. stack[0] only ever receives the undefined "top" of the
     // empty stack.
     double* sp = stack.data();
     const double* vars = values.data();
+    const Instruction* program = folded.data();
+    const std::size_t size = folded.size();
     double top = 0;
-    for (const Instruction& ins : program) {
+    for (std::size_t ip = 0; ip < size; ++ip) {
+        const Instruction& ins = program[ip];
         switch (ins.op) {
         case Op::Constant: *++sp = top; top = ins.value; break;
         case Op::Load: *++sp = top; top = vars[ins.slot]; break;
@@ -643,6 +679,19 @@ double Expression::run(const std::vector<Instruction>& program)
         case Op::ConstantDivide: top = ins.value / top; break;
         case Op::PowerConstant: top = std::pow(top, ins.value); break;
         case Op::Square: top = square(top); break;
+        case Op::Cached: {
+            Kept& k = kept[static_cast<std::size_t>(ins.slot)];
+            if ((k.arguments & changed) == 0) {
+                *++sp = top;
+                top = k.value;
+                ip += k.skip;
+                k.misses = 0;
+            } else if (++k.misses == kMissesBeforeDrop) {
+                keepsToDrop = true;
+            }
+            break;
+        }
+        case Op::Keep: kept[static_cast<std::size_t>(ins.slot)].value = top; break;
         case Op::Identity: break;
         case Op::Negate: top = -top; break;
         case Op::Sin: top = std::sin(top); break;
@@ -654,16 +703,40 @@ double Expression::run(const std::vector<Instruction>& program)
     return top;
 }
 
-double Expression::evaluate()
+void Expression::throwBadResult() { throw ExpressionBadResult(); }
+
+void Expression::dropUselessKeeps()
+{
+    // A kept value that is recomputed at every evaluation (the argument that
+    // moves fastest) only costs time: take its Cached and Keep out, and
+    // measure the remaining jumps anew.
+    keepsToDrop = false;
+    std::vector<Instruction> code2;
+    code2.reserve(folded.size());
+    for (const Instruction& ins : folded) {
+        const bool wrapper = ins.op == Op::Cached || ins.op == Op::Keep;
+        if (wrapper && kept[static_cast<std::size_t>(ins.slot)].misses >= kMissesBeforeDrop)
+            continue;
+        code2.push_back(ins);
+    }
+    std::vector<std::size_t> opened(kept.size(), 0);
+    for (std::size_t p = 0; p < code2.size(); ++p) {
+        if (code2[p].op == Op::Cached)
+            opened[static_cast<std::size_t>(code2[p].slot)] = p;
+        else if (code2[p].op == Op::Keep)
+            kept[static_cast<std::size_t>(code2[p].slot)].skip =
+                static_cast<std::uint32_t>(p - opened[static_cast<std::size_t>(code2[p].slot)]);
+    }
+    folded.swap(code2);
+}
+
+double Expression::evaluateSlowly()
 {
     if (!prepared)
         prepare();
     if (!ready)
         return evaluateChecked();
-    const double r = constant ? constantValue : run(folded);
-    if (isBadResult(r))
-        throw ExpressionBadResult();
-    return r;
+    return finish(constant ? constantValue : run());
 }
 
 double Expression::evaluateChecked()
@@ -672,7 +745,7 @@ double Expression::evaluateChecked()
     // without a value, or the first instruction that cannot run.
     const std::size_t end = std::min(failAt, code.size());
     for (std::size_t k = 0; k < end; ++k)
-        if (code[k].op == Op::Load && !slots[static_cast<std::size_t>(code[k].slot)].bound)
-            throw ExpressionUnknownVariable(slots[static_cast<std::size_t>(code[k].slot)].name);
+        if (code[k].op == Op::Load && !slotTable[static_cast<std::size_t>(code[k].slot)].bound)
+            throw ExpressionUnknownVariable(slotTable[static_cast<std::size_t>(code[k].slot)].name);
     throw ExpressionWrongFormat();
 }

@@ -45,7 +45,7 @@ public:
 
     // Reads a binding text such as "x = 2 y = 3" into the variable map.
     void setVariables(const std::string& binding);
-    double evaluate();
+    // evaluate(), with its fast path inline, is defined below.
     double calc(const std::string& binding);
 
     // The postfix program, as tokens.
@@ -66,12 +66,31 @@ public:
     void markArgument(int slot);
     void bindSlot(int slot, double v)
     {
-        Slot& s = slots[static_cast<std::size_t>(slot)];
-        if (!s.bound || !s.argument) {
-            s.bound = true;
-            prepared = false;  // a constant changed: fold again
+        const std::size_t k = static_cast<std::size_t>(slot);
+        const std::uint64_t bit = argumentBits[k];
+        if (bit == 0 || !slotTable[k].bound) {
+            slotTable[k].bound = true;
+            prepared = false;  // a constant changed, or a first value: fold again
         }
-        values[static_cast<std::size_t>(slot)] = v;
+        changed |= bit;
+        values[k] = v;
+    }
+    // The same for an argument slot that already has a value: a new value.
+    void rebindArgument(int slot, double v)
+    {
+        const std::size_t k = static_cast<std::size_t>(slot);
+        changed |= argumentBits[k];
+        values[k] = v;
+    }
+
+    double evaluate()
+    {
+        if (prepared && ready) {
+            if (changed == 0)
+                return lastResult();  // nothing moved since the last evaluation
+            return finish(constant ? constantValue : run());
+        }
+        return evaluateSlowly();
     }
 
 private:
@@ -95,6 +114,12 @@ private:
         ConstantDivide,    // c / x
         PowerConstant,     // x ^ c
         Square,            // x ^ 2
+        // A subexpression whose arguments did not change is not computed
+        // again: Cached pushes the kept value and jumps over the code up to
+        // and including its Keep, or falls through into it; Keep stores the
+        // value computed.
+        Cached,
+        Keep,
         Sin,
         Cos,
         Tg,
@@ -131,21 +156,55 @@ private:
     void translate();
     void store(const std::string& name, double v);
     void prepare();
+    double evaluateSlowly();
     double evaluateChecked();
+    double run();
+    double finish(double r)
+    {
+        changed = 0;
+        if (keepsToDrop)
+            dropUselessKeeps();
+        result = r;
+        resultBad = !(r == r) || r > kLargest || r < -kLargest;
+        if (resultBad)
+            throwBadResult();
+        return r;
+    }
+    double lastResult() const
+    {
+        if (resultBad)
+            throwBadResult();
+        return result;
+    }
+    [[noreturn]] static void throwBadResult();
     static double apply(Op op, double a, double b);
     static double applyUnary(Op op, double x);
-    double run(const std::vector<Instruction>& program);
+
+    static constexpr double kLargest = 1.7976931348623157e308;
 
     std::map<std::string, double> variables;  // names the formula does not use
     std::vector<Token> tokens;                // the postfix program
-    std::vector<Slot> slots;                  // the variables the formula uses
+    std::vector<Slot> slotTable;                  // the variables the formula uses
     std::vector<double> values;               // their values, by slot
+    std::vector<std::uint64_t> argumentBits;  // by slot: its bit if an argument, else 0
     std::vector<Instruction> code;            // the program, translated
     std::vector<Instruction> folded;          // the same with constants folded
     std::vector<double> stack;
+    struct Kept {
+        std::uint64_t arguments;  // the bits of the arguments it depends on
+        std::uint32_t skip;       // instructions from its Cached to its Keep
+        std::uint32_t misses;     // consecutive recomputations
+        double value;
+    };
+    void dropUselessKeeps();
+    std::vector<Kept> kept;
+    std::uint64_t changed = 0;  // arguments bound anew since the last evaluation
+    bool keepsToDrop = false;
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run
     bool prepared = false;
     bool ready = false;  // every slot bound and the program sound
     bool constant = false;
     double constantValue = 0;
+    double result = 0;
+    bool resultBad = false;
 };

@@ -54,8 +54,12 @@ protected:
             std::uint64_t bits;
             std::memcpy(&bits, &args[i], sizeof bits);
             if (bits != last[i]) {
+                const double rounded = roundToSixDigits(args[i]);
+                if (last[i] == kNoValue)
+                    expression.bindSlot(slot[i], rounded);
+                else
+                    expression.rebindArgument(slot[i], rounded);
                 last[i] = bits;
-                expression.bindSlot(slot[i], roundToSixDigits(args[i]));
             }
         }
         return expression.evaluate();

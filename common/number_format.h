@@ -23,7 +23,31 @@ double roundToSixDigitsByText(double v);
 namespace detail {
 // 10^k for k = 0 ... 22: every one of them is exact in a double.
 extern const double kExactPowersOfTen[23];
+// By binary exponent e + kExponentBias (for 2^e ≤ a < 2^(e+1)): the decimal
+// exponent of the smallest such a, and the power of ten at which the next
+// decimal exponent begins (approximate below 1).
+constexpr int kExponentBias = 64;
+struct DecadeTables {
+    int exponent[192];
+    double next[192];
+};
+constexpr DecadeTables makeDecadeTables()
+{
+    DecadeTables t{};
+    for (int k = 0; k < 192; ++k) {
+        const int e = k - kExponentBias;
+        t.exponent[k] = (e * 78913) >> 18;  // floor(e * log10(2)) for |e| < 1000
+        double p = 1.0;
+        for (int d = 0; d < t.exponent[k] + 1; ++d)
+            p *= 10.0;
+        for (int d = 0; d > t.exponent[k] + 1; --d)
+            p /= 10.0;
+        t.next[k] = p;
+    }
+    return t;
 }
+inline constexpr DecadeTables kDecades = makeDecadeTables();
+}  // namespace detail
 
 inline double roundToSixDigits(double v)
 {
@@ -37,13 +61,14 @@ inline double roundToSixDigits(double v)
 
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
-    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
-    // floor(binaryExponent * log10(2)): the decimal exponent or one below it.
-    const int decimalExponent = (binaryExponent * 78913) >> 18;
+    const int e = static_cast<int>(bits >> 52) - 1023 + detail::kExponentBias;
+    const int decimalExponent = detail::kDecades.exponent[e] + (a >= detail::kDecades.next[e]);
     int p = decimalExponent - 5;  // a / 10^p should have six integer digits
 
     const double* pow10 = detail::kExactPowersOfTen;
     double s = p < 0 ? a * pow10[-p] : a / pow10[p];
+    // The decade tables hold inexact powers of ten below 1: right at a
+    // decade the scaled value may still leave [10^5, 10^6).
     if (s >= 1000000.0) {
         ++p;
         s = p < 0 ? a * pow10[-p] : a / pow10[p];
@@ -51,12 +76,11 @@ inline double roundToSixDigits(double v)
         --p;
         s = p < 0 ? a * pow10[-p] : a / pow10[p];
     }
-    const double whole = std::floor(s);
-    const double fraction = s - whole;
+    // Adding and removing 2^52 rounds s (below 2^52) to the nearest integer.
+    const double digits = (s + 0x1p52) - 0x1p52;
     // s carries a relative error of at most 2^-53, far below this margin.
-    if (std::fabs(fraction - 0.5) < 1e-6)
+    if (std::fabs(std::fabs(s - digits) - 0.5) < 1e-6)
         return roundToSixDigitsByText(v);
-    const double digits = fraction > 0.5 ? whole + 1.0 : whole;
     const double r = p < 0 ? digits / pow10[-p] : digits * pow10[p];
-    return v < 0 ? -r : r;
+    return std::copysign(r, v);
 }

@@ -3,13 +3,19 @@
 // The heatbench form: builds the window's widgets, names them and connects
 // the window's slots by name.
 
+#include "result_page.h"
+
+class QDoubleSpinBox;
+class QFrame;
 class QGraphicsView;
+class QLCDNumber;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
-class QwtPlot;
 
 class Form {
 public:
@@ -18,14 +24,41 @@ public:
     QTabWidget* tabWidget;
     QWidget* tab_input;
     QWidget* tab_result;
+
+    QDoubleSpinBox* eq_a;
+    QDoubleSpinBox* eq_b;
+    QDoubleSpinBox* eq_c;
+    QLineEdit* eq_f;
+    QLineEdit* xi;
+    QDoubleSpinBox* alpha;
+    QDoubleSpinBox* beta;
+    QLineEdit* phi_l;
+    QDoubleSpinBox* gamma;
+    QDoubleSpinBox* delta;
+    QLineEdit* phi_r;
+    QDoubleSpinBox* rightX;
+    QSpinBox* grid_n;
+    QSpinBox* grid_k;
+    QDoubleSpinBox* grid_tau;
+    QLCDNumber* sigma;
+    QLCDNumber* grid_T;
+    QLCDNumber* grid_h;
+
+    QFrame* methodFrame;
+    QRadioButton* method_forward;
+    QRadioButton* method_backward;
+    QRadioButton* method_kn;
+    QFrame* approxFrame;
+    QRadioButton* approx_21;
+    QRadioButton* approx_32;
+    QRadioButton* approx_22;
+
     QPushButton* calcButton;
     QPushButton* clearButton;
     QPushButton* helpButton;
     QPushButton* closeButton;
     QLabel* taskLabel;
     QGraphicsView* taskView;
-    QLabel* solutionLabel;
-    QLineEdit* solution;
-    QwtPlot* plot_graph;
-    QwtPlot* plot_error;
+
+    ResultPageForm result;
 };

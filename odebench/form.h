@@ -1,13 +1,17 @@
 #pragma once
 
 // The odebench form: builds the window's widgets, names them and connects
-// the window's slots by name.
+// the window's slots by name. The labels of the inputs are kept as well,
+// because the two layouts move, show and hide them with their inputs.
 
+class QDoubleSpinBox;
 class QFrame;
 class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 class QwtPlot;
@@ -19,12 +23,68 @@ public:
     QTabWidget* tabWidget;
     QWidget* tab;
     QWidget* tab_2;
+
+    // "Параметры уравнения"
+    QFrame* frame;
+    QLabel* label_r;
+    QLineEdit* eq_r;
+    QLabel* label_p;
+    QLineEdit* eq_p;
+    QLabel* label_q;
+    QLineEdit* eq_q;
+    QLabel* label_f;
+    QLineEdit* eq_f;
+
+    // "Начальные условия"
+    QFrame* frame_3;
+    QLabel* label_init_y;
+    QDoubleSpinBox* init_y;
+    QLabel* label_init_y_der;
+    QDoubleSpinBox* init_y_der;
+
+    // "Шаг сетки", "Точность вычислений"
+    QFrame* frame_5;
+    QLabel* label_h;
+    QDoubleSpinBox* h;
+    QFrame* frame_6;
+    QLabel* label_eps;
+    QSpinBox* eps;
+
+    // "Метод решения"
+    QFrame* frame_4;
+    QRadioButton* checkEuler;
+    QRadioButton* checkRungeKutta;
+    QRadioButton* checkAdams;
+    QRadioButton* checkShooting;
+    QRadioButton* checkFiniteDifference;
+
+    // "Граничные условия"
+    QFrame* frame_2;
+    QLabel* label_leftX;
+    QDoubleSpinBox* leftX;
+    QLabel* label_rightX;
+    QDoubleSpinBox* rightX;
+    QLabel* label_alpha;
+    QDoubleSpinBox* alpha;
+    QLabel* label_beta;
+    QDoubleSpinBox* beta;
+    QLabel* label_delta;
+    QDoubleSpinBox* delta;
+    QLabel* label_gamma;
+    QDoubleSpinBox* gamma;
+    QLabel* label_y0;
+    QDoubleSpinBox* y0;
+    QLabel* label_y1;
+    QDoubleSpinBox* y1;
+
+    QLabel* taskLabel;
+    QGraphicsView* taskView;
     QPushButton* calcButton;
     QPushButton* clearButton;
     QPushButton* helpButton;
     QPushButton* closeButton;
-    QLabel* taskLabel;
-    QGraphicsView* taskView;
+
+    // "Результат"
     QFrame* frame_7;
     QLineEdit* solution;
     QFrame* frame_8;

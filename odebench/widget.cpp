@@ -1,19 +1,73 @@
 #include "widget.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <qwt_plot.h>
 
+#include "dsolver.h"
+#include "errors.h"
 #include "form.h"
 #include "frame.h"
 #include "older_errors.h"
 #include "older_reporting.h"
+
+namespace {
+
+// Numbers that go into composed formulas: general format, six significant
+// digits.
+std::string numberText(double v) { return QString::number(v, 'g', 6).toStdString(); }
+
+bool allFinite(const Vector& values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The plot buffers: without them the window cannot go on.
+std::vector<double> plotBuffer(std::size_t size)
+{
+    try {
+        return std::vector<double>(size);
+    } catch (const std::bad_alloc&) {
+        showError(QString::fromUtf8("Недостаточно памяти"));
+        std::exit(1);
+    }
+}
+
+void place(QWidget* label, QWidget* input, int y)
+{
+    label->move(10, y);
+    input->move(70, y);
+}
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
+
+}  // namespace
 
 Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new Form)
 {
     Q_INIT_RESOURCE(odebench);
     form->setupUi(this);
     setCLocale();
-    showTaskPicture(form->taskView, QStringLiteral(":/res/task1.png"));
+
+    methodIndex = 0;
+    form->checkEuler->setChecked(true);
+    setCauchyLayout();
+
     form->plot->setTitle(QString::fromUtf8("Решение"));
     form->plot_error->setTitle(QString::fromUtf8("Погрешность по методу Рунге-Ромберга"));
     setupGrid(solutionGrid, form->plot);
@@ -23,6 +77,7 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     numericCurve.setTitle(QString::fromUtf8("Числ."));
     analyticCurve.setPen(QPen(Qt::red));
     analyticCurve.setTitle(QString::fromUtf8("Анал."));
+
     clearInputs();
     clearResults();
     composeLogFileName();
@@ -33,10 +88,24 @@ Widget::~Widget() { delete form; }
 
 void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
-void Widget::clearInputs() { form->solution->clear(); }
+void Widget::clearInputs()
+{
+    for (QLineEdit* edit : {form->eq_r, form->eq_p, form->eq_q, form->eq_f, form->solution})
+        edit->clear();
+    for (QDoubleSpinBox* box : {form->init_y, form->init_y_der, form->leftX, form->rightX,
+                                form->alpha, form->beta, form->delta, form->gamma, form->y0,
+                                form->y1})
+        box->setValue(0);
+    form->h->setValue(0.1);
+    form->eps->setValue(-4);
+}
 
 void Widget::clearResults()
 {
+    resultCount = 100;
+    resultStep = 0.1;
+    resultStart = 0;
+    resultValues.clear();
     form->deltaError->clear();
     numericCurve.detach();
     analyticCurve.detach();
@@ -45,12 +114,240 @@ void Widget::clearResults()
     redrawPlot(form->plot_error);
 }
 
+void Widget::setCauchyLayout()
+{
+    Form& f = *form;
+    setShown({f.label_r, f.eq_r}, false);
+    place(f.label_p, f.eq_p, 40);
+    place(f.label_q, f.eq_q, 80);
+    place(f.label_f, f.eq_f, 120);
+    setShown({f.label_init_y, f.init_y, f.label_init_y_der, f.init_y_der}, true);
+    setShown({f.label_alpha, f.alpha, f.label_beta, f.beta, f.label_delta, f.delta, f.label_gamma,
+              f.gamma, f.label_y0, f.y0, f.label_y1, f.y1, f.label_eps, f.eps},
+             false);
+    showTaskPicture(f.taskView, QStringLiteral(":/res/task1.png"));
+}
+
+void Widget::setBoundaryLayout()
+{
+    Form& f = *form;
+    place(f.label_p, f.eq_p, 80);
+    place(f.label_q, f.eq_q, 120);
+    place(f.label_f, f.eq_f, 160);
+    place(f.label_r, f.eq_r, 40);
+    setShown({f.label_r, f.eq_r}, true);
+    setShown({f.label_init_y, f.init_y, f.label_init_y_der, f.init_y_der}, false);
+    setShown({f.label_leftX, f.leftX, f.label_rightX, f.rightX, f.label_alpha, f.alpha,
+              f.label_beta, f.beta, f.label_delta, f.delta, f.label_gamma, f.gamma, f.label_y0,
+              f.y0, f.label_y1, f.y1},
+             true);
+    setShown({f.label_eps, f.eps}, methodIndex == 3);
+    showTaskPicture(f.taskView, QStringLiteral(":/res/task2.png"));
+}
+
+void Widget::on_checkEuler_clicked()
+{
+    methodIndex = 0;
+    setCauchyLayout();
+}
+
+void Widget::on_checkRungeKutta_clicked()
+{
+    methodIndex = 1;
+    setCauchyLayout();
+}
+
+void Widget::on_checkAdams_clicked()
+{
+    methodIndex = 2;
+    setCauchyLayout();
+}
+
+void Widget::on_checkShooting_clicked()
+{
+    methodIndex = 3;
+    setBoundaryLayout();
+}
+
+void Widget::on_checkFiniteDifference_clicked()
+{
+    methodIndex = 4;
+    setBoundaryLayout();
+}
+
+std::string Widget::readFormula(const QLineEdit* edit, const char* defaultFormula)
+{
+    const QString text = edit->text();
+    if (text.isEmpty())
+        return defaultFormula;
+    return text.toUtf8().toStdString();
+}
+
 void Widget::on_calcButton_clicked()
 {
     runOlderGuarded(OlderHandler::OdebenchCalculation, [this] {
-        clearResults();
-        setCLocale();
+        try {
+            calculate();
+        } catch (const SolverBadResult&) {
+            showError(QString::fromUtf8("Результат расчетов не определен либо равен бесконечности"));
+        }
+    });
+}
+
+void Widget::calculate()
+{
+    Form& f = *form;
+    clearResults();
+    setCLocale();
+    Vector initial{0, 0};
+
+    const std::string R = readFormula(f.eq_r, "1");
+    const std::string P = readFormula(f.eq_p, "0");
+    const std::string Q = readFormula(f.eq_q, "0");
+    const std::string F0 = readFormula(f.eq_f, "0");
+    std::string system = "-(" + P + ")*z-(" + Q + ")*y-(" + F0 + ")";
+
+    const double a = f.leftX->value();
+    const double b = f.rightX->value();
+    if (b <= a)
         throw IncorrectBordersException();
+
+    double h = f.h->value();
+    if (h > b - a)
+        h = b - a;
+
+    double alpha = 0, beta = 0, delta = 0, gamma = 0, y0 = 0, y1 = 0;
+    const bool boundaryValue = methodIndex == 3 || methodIndex == 4;
+    if (boundaryValue) {
+        alpha = f.alpha->value();
+        beta = f.beta->value();
+        delta = f.delta->value();
+        gamma = f.gamma->value();
+        if (alpha * alpha + beta * beta < 1e-6 || gamma * gamma + delta * delta < 1e-6)
+            throw IncorrectBoundaryConditionsException();
+        y0 = f.y0->value();
+        y1 = f.y1->value();
+        system = "(" + system + ")/(" + R + ")";
+    } else {
+        initial = Vector{f.init_y->value(), f.init_y_der->value()};
+    }
+
+    // A malformed formula, a variable other than x or a value that is not
+    // finite at a is reported before anything is computed; r is checked even
+    // where the Cauchy methods do not use it.
+    for (const std::string* formula : {&R, &P, &Q, &F0}) {
+        FunctionOfX check(*formula);
+        check(a);
+    }
+
+    OdeSystem F(system);
+
+    Vector u, v;
+    int order = 4;
+    switch (methodIndex) {
+    case 0:
+        u = eulerSolve(F, initial, a, b, h);
+        v = eulerSolve(F, initial, a, b, 2 * h);
+        order = 1;
+        break;
+    case 1:
+        u = rungeKuttaSolve(F, initial, a, b, h);
+        v = rungeKuttaSolve(F, initial, a, b, 2 * h);
+        break;
+    case 2:
+        u = adamsSolve(F, initial, a, b, h);
+        v = adamsSolve(F, initial, a, b, 2 * h);
+        break;
+    case 3: {
+        const FunctionOfYZ phi(numberText(delta) + "*y+(" + numberText(gamma) + ")*z-(" +
+                               numberText(y1) + ")");
+        const bool betaIsZero = std::fabs(beta) < 1e-8;
+        const FunctionOfX g(betaIsZero ? numberText(y0 / alpha)
+                                       : numberText(-alpha / beta) + "*x+(" +
+                                             numberText(y0 / beta) + ")");
+        const double eps = std::pow(10.0, f.eps->value());
+        u = shootingSolve(F, g, phi, a, b, h, eps, betaIsZero);
+        v = shootingSolve(F, g, phi, a, b, 2 * h, eps, betaIsZero);
+        break;
+    }
+    default: {
+        const FunctionOfX r(R), p(P), q(Q), m("-(" + F0 + ")");
+        u = finiteDifferenceSolve(r, p, q, m, alpha, beta, y0, delta, gamma, y1, a, b, h);
+        v = finiteDifferenceSolve(r, p, q, m, alpha, beta, y0, delta, gamma, y1, a, b, 2 * h);
+        order = 2;
+        break;
+    }
+    }
+    const Vector E = rungeRombergEstimate(u, v, h, 2 * h, order);
+    // An overflowing solution is no result, and no plot gets its samples.
+    if (!allFinite(u) || !allFinite(E))
+        throw SolverBadResult();
+
+    resultStep = h;
+    resultCount = static_cast<int>(u.size());
+    resultStart = a;
+    resultValues = u;
+
+    plotNumerical(u, E, a, h);
+    updateDeltaError();
+    on_solution_returnPressed();
+    writeLog(u);
+    showSuccess();
+}
+
+void Widget::plotNumerical(const Vector& values, const Vector& estimate, double start,
+                           double step)
+{
+    std::vector<double> x = plotBuffer(values.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = start + step * static_cast<double>(i);
+    showCurve(numericCurve, form->plot, x.data(), values.data(), static_cast<int>(values.size()));
+    showCurve(errorCurve, form->plot_error, x.data(), estimate.data(),
+              static_cast<int>(estimate.size()));
+    redrawPlot(form->plot);
+    redrawPlot(form->plot_error);
+}
+
+void Widget::plotAnalytic(FunctionOfX formula)
+{
+    const std::size_t count = resultCount > 0 ? static_cast<std::size_t>(resultCount) : 0;
+    std::vector<double> x = plotBuffer(count);
+    std::vector<double> y = plotBuffer(count);
+    // Every value first: a failing one leaves the plot as it was.
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] = static_cast<double>(i) * resultStep + resultStart;
+        y[i] = formula(x[i]);
+    }
+    showCurve(analyticCurve, form->plot, x.data(), y.data(), static_cast<int>(count));
+    redrawPlot(form->plot);
+}
+
+void Widget::updateDeltaError()
+{
+    if (resultValues.size() != static_cast<std::size_t>(resultCount))
+        return;
+    FunctionOfX y(readFormula(form->solution, "0"));
+    double largest = 0;
+    for (std::size_t i = 0; i < resultValues.size(); ++i) {
+        const double x = static_cast<double>(i) * resultStep + resultStart;
+        const double deviation = std::fabs(y(x) - resultValues[i]);
+        if (deviation > largest)
+            largest = deviation;
+    }
+    form->deltaError->setText(QString::number(largest, 'g', 6));
+}
+
+void Widget::writeLog(const Vector& values)
+{
+    writeLogOrExit(logFileName, values.data(), values.size());
+}
+
+void Widget::on_solution_returnPressed()
+{
+    runOlderGuarded(OlderHandler::OdebenchReplot, [this] {
+        setCLocale();
+        plotAnalytic(FunctionOfX(readFormula(form->solution, "0")));
+        updateDeltaError();
     });
 }
 
@@ -71,8 +368,3 @@ void Widget::on_helpButton_clicked()
 }
 
 void Widget::on_closeButton_clicked() { close(); }
-
-void Widget::on_solution_returnPressed()
-{
-    runOlderGuarded(OlderHandler::OdebenchReplot, [] { setCLocale(); });
-}

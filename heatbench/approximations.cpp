@@ -1,0 +1,72 @@
+#include "approximations.h"
+
+#include "boundary_rows.h"
+
+void TwoPointFirstOrder::setBoundaryValues(const Layer&, Layer& next, int nodeCount, double t)
+{
+    boundary_rows::setTwoPointFirstOrderValues(*problem, next, nodeCount, t);
+}
+
+void TwoPointFirstOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
+                                         const Layer&, double t)
+{
+    boundary_rows::setTwoPointFirstOrderRows(*problem, matrix, rhs, t);
+}
+
+void ThreePointSecondOrder::setBoundaryValues(const Layer&, Layer& next, int nodeCount, double t)
+{
+    boundary_rows::setThreePointSecondOrderValues(*problem, next, nodeCount, t);
+}
+
+void ThreePointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
+                                            const Layer&, double t)
+{
+    boundary_rows::setThreePointSecondOrderRows(*problem, matrix, rhs, t);
+}
+
+TwoPointSecondOrder::Rows TwoPointSecondOrder::rows(const Layer& previous, int nodeCount, double t)
+{
+    ParabolicProblem& pr = *problem;
+    const double a = pr.a, b = pr.b, c = pr.c, h = pr.h, tau = pr.tau;
+    const double alpha = pr.alpha, beta = pr.beta, gamma = pr.gamma, delta = pr.delta;
+    const std::size_t last = static_cast<std::size_t>(nodeCount - 1);
+    Rows r;
+
+    const double p = 2 * a - b * h;
+    r.A = 2 * a * alpha / h + alpha * h / tau - alpha * h * c - p * beta;
+    r.B = -2 * a * alpha / h;
+    const double fLeft = pr.f(0, t);
+    const double phiLeft = pr.phi0(t);
+    r.R = alpha * h * fLeft + alpha * h * previous[0] / tau - p * phiLeft;
+
+    const double q = 2 * a + b * h;
+    const double xEnd = h * (nodeCount - 1);
+    r.C = -2 * a * gamma / h;
+    r.D = 2 * a * gamma / h + gamma * h / tau - gamma * h * c + q * delta;
+    const double fRight = pr.f(xEnd, t);
+    const double phiRight = pr.phiL(t);
+    r.S = gamma * h * fRight + q * phiRight + gamma * h * previous[last] / tau;
+    return r;
+}
+
+void TwoPointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
+                                          const Layer& previous, double t)
+{
+    const int last = matrix.size() - 1;
+    const Rows r = rows(previous, matrix.size(), t);
+    matrix.set(0, 0, r.A);
+    matrix.set(0, 1, r.B);
+    rhs[0] = r.R;
+    matrix.set(last, last - 1, r.C);
+    matrix.set(last, last, r.D);
+    rhs[static_cast<std::size_t>(last)] = r.S;
+}
+
+void TwoPointSecondOrder::setBoundaryValues(const Layer& previous, Layer& next, int nodeCount,
+                                            double t)
+{
+    const std::size_t last = static_cast<std::size_t>(nodeCount - 1);
+    const Rows r = rows(previous, nodeCount, t);
+    next[0] = (r.R - r.B * next[1]) / r.A;
+    next[last] = (r.S - r.C * next[last - 1]) / r.D;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// heatbench's own input errors; the shared ones are in common/exception.h,
+// the plotting error of the result page in time_layers.h.
+
+#include "exception.h"
+
+class BadSigma : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Число Куранта в явной схеме не может превосходить 0.5";
+    }
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+// The result page that heatbench and wavebench share: the analytic solution
+// U(x, t) typed by the user, three layers chosen by number drawn beside it,
+// and the largest deviation on every layer over time.
+
+#include <string>
+
+// Before any Qt header: the formula engine has a member that Qt's "slots"
+// keyword would swallow.
+#include "time_layers.h"
+
+#include <qwt_legend.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+
+class QLabel;
+class QLCDNumber;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+class QwtPlot;
+
+// The page's widgets, built on the result tab of the given width.
+struct ResultPageForm {
+    void setupUi(QWidget* page, int width);
+
+    QLabel* solutionHeading;
+    QLabel* solutionLabel;
+    QLineEdit* solution;
+    QLabel* plotHeading;
+    QLabel* layerLabels[3];
+    QSpinBox* layerSelectors[3];  // plot_n1, plot_n2, plot_n3
+    QLabel* timeLabels[3];
+    QLCDNumber* timeDisplays[3];  // plot_t1, plot_t2, plot_t3
+    QwtPlot* plot_graph;
+    QwtPlot* plot_error;
+};
+
+// What the page reads from the stored result of a calculation.
+struct StoredLayers {
+    const Layers& u;
+    int nodeCount;
+    double h;
+    double tau;
+    std::string constants;  // the coefficients the calculation had, for U
+};
+
+// The seven curves with their grids and legend, held by value, and the
+// numbers of the three layers shown.
+class ResultPlots {
+public:
+    ResultPlots();
+    ResultPlots(const ResultPlots&) = delete;
+    ResultPlots& operator=(const ResultPlots&) = delete;
+
+    // Titles, grids, legend, pens; the curves attached to their plots.
+    void setup(ResultPageForm& page);
+
+    // Layer k becomes pair j's: its time k·τ is shown and the pair redrawn.
+    void selectLayer(int j, int k, const StoredLayers& r);
+    // Pair j at its layer: U drawn first, then the numerical layer;
+    // IncorrectPlotTime for a layer outside the result.
+    void plotLayerPair(int j, const StoredLayers& r);
+    void plotError(const StoredLayers& r);
+    // Every pair and the error curve, as after a calculation.
+    void plotAll(const StoredLayers& r);
+
+    // Back to layer 0 on every selector (each change runs the selector's
+    // slot, which still reads the old result), then k1 = k2 = k3 = 0.
+    void resetSelectors();
+    void setLayerMaximum(int maximum);
+    // Every curve off its plot, both plots redrawn.
+    void detachCurves();
+
+private:
+    FunctionOfXT analyticSolution(const StoredLayers& r) const;
+
+    ResultPageForm* page = nullptr;
+    int layerIndex[3] = {0, 0, 0};
+    QwtPlotCurve numericCurves[3];
+    QwtPlotCurve analyticCurves[3];
+    QwtPlotCurve errorCurve;
+    QwtPlotGrid solutionGrid;
+    QwtPlotGrid errorGrid;
+    QwtLegend legend;
+};

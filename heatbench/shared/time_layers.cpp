@@ -1,0 +1,39 @@
+#include "time_layers.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool isFiniteLayer(const Layer& layer)
+{
+    return std::all_of(layer.begin(), layer.end(), [](double v) { return std::isfinite(v); });
+}
+
+CurvePoints analyticLayer(FunctionOfXT& U, int nodeCount, double h, double t)
+{
+    const std::size_t nodes = static_cast<std::size_t>(nodeCount);
+    CurvePoints points{std::vector<double>(nodes), std::vector<double>(nodes)};
+    for (std::size_t i = 0; i < nodes; ++i) {
+        points.x[i] = static_cast<double>(i) * h;
+        points.y[i] = U(points.x[i], t);
+    }
+    return points;
+}
+
+CurvePoints maxErrorByLayer(FunctionOfXT& U, const Layers& u, int nodeCount, double h,
+                            double tau)
+{
+    const std::size_t layers = u.size();
+    const std::size_t nodes = static_cast<std::size_t>(nodeCount);
+    CurvePoints points{std::vector<double>(layers), std::vector<double>(layers)};
+    for (std::size_t m = 0; m < layers; ++m) {
+        const double t = static_cast<double>(m) * tau;
+        double e = 0;
+        for (std::size_t i = 0; i < nodes; ++i)
+            e = std::max(e, std::fabs(u[m][i] - U(static_cast<double>(i) * h, t)));
+        if (!std::isfinite(e))
+            throw SolverBadResult();
+        points.x[m] = t;
+        points.y[m] = e;
+    }
+    return points;
+}

@@ -1,0 +1,108 @@
+#include "elliptic_problem.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "log_file.h"
+#include "methods.h"
+
+namespace {
+
+// ⌊3500000 / (n1 − 1) / (n2 − 1)⌋, both divisions in floating point. A count
+// of one node makes the quotient infinite: the limit then saturates instead of
+// leaving the range of int.
+int iterationLimit(int n1, int n2)
+{
+    const double limit = 3500000.0 / (n1 - 1) / (n2 - 1);
+    if (limit >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (limit <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(limit);
+}
+
+bool isFiniteValue(double v) { return std::fabs(v) <= 1.7976931348623157e308; }
+
+}  // namespace
+
+void EllipticProblem::setN1(int n)
+{
+    N1 = n;
+    hx = lx / (n - 1);
+    if (N2 > 1)
+        maxIterations = iterationLimit(N1, N2);
+}
+
+void EllipticProblem::setN2(int n)
+{
+    N2 = n;
+    hy = ly / (n - 1);
+    if (N1 > 1)
+        maxIterations = iterationLimit(N1, N2);
+}
+
+void EllipticProblem::setLx(double x)
+{
+    lx = x;
+    hx = x / (N1 - 1);
+}
+
+void EllipticProblem::setLy(double y)
+{
+    ly = y;
+    hy = y / (N2 - 1);
+}
+
+void EllipticProblem::setMethod(Method* m)
+{
+    method = m;
+    m->problem = this;
+}
+
+void EllipticProblem::solve(const char* logPath)
+{
+    LogFile log(logPath);
+    const std::size_t rows = static_cast<std::size_t>(N1);
+    const std::size_t columns = static_cast<std::size_t>(N2);
+    u.assign(rows, std::vector<double>(columns, 0.0));
+    GridFunction previous = u;
+
+    // The counter passes the limit only after limit + 2 sweeps; a long long
+    // keeps it clear of overflow even for a saturated limit.
+    for (long long k = 0;; ++k) {
+        method->iterate(u, previous);
+        double d = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            double* now = u[i].data();
+            double* before = previous[i].data();
+            for (std::size_t j = 0; j < columns; ++j) {
+                const double change = std::fabs(now[j] - before[j]);
+                if (change > d)  // a NaN change never compares greater
+                    d = change;
+                before[j] = now[j];
+            }
+        }
+        if (d < eps)
+            break;
+        if (k > maxIterations) {
+            log.close();
+            throw MaxItersCountAchieved(maxIterations);
+        }
+    }
+    method->fillCorners(u);
+
+    // Each value is tested right after it is written, so the log keeps
+    // everything up to and including the first bad one.
+    std::FILE* file = log.handle();
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < columns; ++j) {
+            const double v = u[i][j];
+            std::fprintf(file, "%lg%c", v, j + 1 < columns ? ' ' : '\n');
+            if (!isFiniteValue(v)) {
+                log.close();
+                throw SolverBadResult();
+            }
+        }
+    log.close();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// laplacebench's own errors, beside the shared ones of exception.h.
+
+#include "exception.h"
+
+// A section asked for outside the computed grid.
+class IncorrectPlotTime : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Указанная координата лежит за пределами рассчитанного диапазона";
+    }
+};

@@ -1,0 +1,189 @@
+#include "dsolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+// A step is taken from x while x ≤ b − h + 1e-8: the tolerance keeps the
+// last node of an accumulated grid that lands a rounding error past b.
+bool stepFits(double x, double b, double h) { return x <= b - h + 1e-8; }
+
+Vector firstEntries(const std::vector<Vector>& states)
+{
+    Vector y;
+    y.reserve(states.size());
+    for (const Vector& state : states)
+        y.push_back(state[0]);
+    return y;
+}
+
+}  // namespace
+
+Vector eulerSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
+{
+    Vector state = initial;
+    Vector y{state[0]};
+    for (double x = a; stepFits(x, b, h); x = x + h) {
+        state = state + F.derivative(x, state) * h;
+        y.push_back(state[0]);
+    }
+    return y;
+}
+
+std::vector<Vector> rungeKuttaStates(OdeSystem F, const Vector& initial, double a, double b,
+                                     double h)
+{
+    std::vector<Vector> states{initial};
+    Vector previousIncrement(initial.size());
+    for (double x = a; stepFits(x, b, h); x = x + h) {
+        const Vector& Y = states.back();
+        // A failed evaluation leaves its k and all later ones out; the step
+        // then uses the classical weights of the k's it has.
+        Vector k1, k2, k3, k4;
+        int computed = 0;
+        try {
+            k1 = F.derivative(x, Y) * h;
+            computed = 1;
+            const double middle = h * 0.5 + x;
+            k2 = F.derivative(middle, Y + k1 / 2) * h;
+            computed = 2;
+            k3 = F.derivative(middle, Y + k2 / 2) * h;
+            computed = 3;
+            k4 = F.derivative(x + h, Y + k3) * h;
+            computed = 4;
+        } catch (...) {
+        }
+        Vector increment;
+        switch (computed) {
+        case 4: increment = (k1 + k2 * 2 + k3 * 2 + k4) / 6; break;
+        case 3: increment = (k1 + k2 * 2 + k3 * 2) / 5; break;
+        case 2: increment = (k1 + k2 * 2) / 3; break;
+        case 1: increment = k1; break;
+        default: increment = previousIncrement; break;
+        }
+        Vector next = Y + increment;
+        states.push_back(std::move(next));
+        previousIncrement = std::move(increment);
+    }
+    return states;
+}
+
+Vector rungeKuttaSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
+{
+    return firstEntries(rungeKuttaStates(std::move(F), initial, a, b, h));
+}
+
+Vector adamsSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
+{
+    std::vector<Vector> states = rungeKuttaStates(F, initial, a, std::min(b, a + 3 * h), h);
+    // The start has four nodes whenever an Adams step fits; the size test
+    // only guards against a start that a rounding error cut short.
+    for (double x = a + 3 * h; states.size() >= 4 && stepFits(x, b, h); x = x + h) {
+        const std::size_t k = states.size() - 1;
+        const Vector fk = F.derivative(x, states[k]);
+        const Vector fk1 = F.derivative(x - h, states[k - 1]);
+        const Vector fk2 = F.derivative(x - 2 * h, states[k - 2]);
+        const Vector fk3 = F.derivative(x - 3 * h, states[k - 3]);
+        Vector next = states[k] + (fk * 55 - fk1 * 59 + fk2 * 37 - fk3 * 9) * (h / 24);
+        states.push_back(std::move(next));
+    }
+    return firstEntries(states);
+}
+
+Vector rungeRombergEstimate(const Vector& fine, const Vector& coarse, double h, double H,
+                            int order)
+{
+    const double divisor = std::pow(H / h, order) - 1;
+    Vector estimate(fine.size());
+    for (std::size_t i = 0; i < fine.size(); ++i)
+        estimate[i] = (coarse[i / 2] - fine[i]) / divisor;
+    return estimate;
+}
+
+Vector shootingSolve(OdeSystem F, FunctionOfX g, FunctionOfYZ phi, double a, double b, double h,
+                     double eps, bool betaIsZero)
+{
+    double previousEta = 1;
+    double eta = 1;
+    Vector previousEnd{0, 0};
+    for (int integrations = 1;; ++integrations) {
+        const Vector start = betaIsZero ? Vector{g(eta), eta} : Vector{eta, g(eta)};
+        const std::vector<Vector> states = rungeKuttaStates(F, start, a, b, h);
+        const Vector& end = states.back();
+        if (eps > std::fabs(phi(end[0], end[1])))
+            return firstEntries(states);
+        if (integrations >= shootingIntegrationLimit)
+            throw MaxItersCountAchieved();
+
+        double nextEta;
+        if (integrations == 1) {
+            nextEta = 2;
+        } else {
+            const double residual = phi(end[0], end[1]);
+            const double denominator = phi(end[0], end[1]) - phi(previousEnd[0], previousEnd[1]);
+            nextEta = eta - residual * (eta - previousEta) / denominator;
+        }
+        previousEnd = end;
+        previousEta = eta;
+        eta = nextEta;
+    }
+}
+
+FiniteDifferenceSystem finiteDifferenceSystem(FunctionOfX r, FunctionOfX p, FunctionOfX q,
+                                              FunctionOfX m, double alpha, double beta,
+                                              double y0, double delta, double gamma, double y1,
+                                              double a, double b, double h)
+{
+    // Truncation toward zero; a grid that does not fit the interval has no
+    // nodes to speak of.
+    const double steps = (b - a) / h + 1e-8;
+    if (!(steps >= 2))
+        throw LargeStepException();
+    // No grid this fine could be stored; keeps the conversion below defined.
+    if (steps >= 1e15)
+        throw std::bad_alloc();
+    const std::size_t n = static_cast<std::size_t>(steps) + 1;
+
+    // Rows 0 and n − 1 reach two places off the diagonal, the others one.
+    FiniteDifferenceSystem system{BandMatrix(n, 2, 2), Vector(n)};
+    BandMatrix& A = system.matrix;
+    Vector& d = system.rhs;
+
+    // α·y(a) + β·y'(a) = y0 with y'(a) ≈ (−3y_0 + 4y_1 − y_2)/(2h), times 2h.
+    A.set(0, 0, 2 * h * alpha - 3 * beta);
+    A.set(0, 1, 4 * beta);
+    A.set(0, 2, -beta);
+    d[0] = 2 * h * y0;
+
+    // δ·y(b) + γ·y'(b) = y1 with y'(b) ≈ (y_{n−3} − 4y_{n−2} + 3y_{n−1})/(2h).
+    A.set(n - 1, n - 3, gamma);
+    A.set(n - 1, n - 2, -4 * gamma);
+    A.set(n - 1, n - 1, 2 * h * delta + 3 * gamma);
+    d[n - 1] = 2 * h * y1;
+
+    const double hh = h * h;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double x = static_cast<double>(i) * h + a;
+        const double ri = r(x);
+        const double px = p(x);
+        const double qi = q(x);
+        const double mi = m(x);
+        A.set(i, i - 1, ri - px * h / 2);
+        A.set(i, i, qi * hh - 2 * ri);
+        A.set(i, i + 1, px * h * 0.5 + ri);
+        d[i] = mi * hh;
+    }
+    return system;
+}
+
+Vector finiteDifferenceSolve(FunctionOfX r, FunctionOfX p, FunctionOfX q, FunctionOfX m,
+                             double alpha, double beta, double y0, double delta, double gamma,
+                             double y1, double a, double b, double h)
+{
+    const FiniteDifferenceSystem system =
+        finiteDifferenceSystem(std::move(r), std::move(p), std::move(q), std::move(m), alpha,
+                               beta, y0, delta, gamma, y1, a, b, h);
+    return solveBandLUP(system.matrix, system.rhs);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The function objects through which the solvers evaluate the user's
+// formulas. FunctionOfX ("x = %lg") and FunctionOfYZ ("y = %lg z = %lg") are
+// the suite's argument adapters; OdeSystem is the right-hand side of the
+// first-order system y' = z, z' = F(x, y, z).
+
+#include <string>
+
+#include "function_of.h"
+#include "linalg.h"
+
+class OdeSystem {
+public:
+    // F is one formula in x, y and z.
+    explicit OdeSystem(const std::string& formula);
+
+    // (z, F(x, y, z)) for the state (y, z). The first entry is the state's
+    // own z at full precision; F sees x, y and z with six significant digits.
+    // A NaN or infinite x, y or z fails with ExpressionBadResult.
+    Vector derivative(double x, const Vector& state);
+
+private:
+    FunctionOfXYZ F;
+};
