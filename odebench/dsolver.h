@@ -47,9 +47,11 @@ constexpr int shootingIntegrationLimit = 10000;
 
 // g turns the free parameter η into the missing initial value: with
 // betaIsZero the start state is (g(η), η), otherwise (η, g(η)). φ is the
-// residual of the right condition at the last node.
+// residual of the right condition at the last node. The first two
+// integrations use η = 1 and η = 2, the later ones secant steps; `etas`, if
+// given, receives the η of every integration.
 Vector shootingSolve(OdeSystem F, FunctionOfX g, FunctionOfYZ phi, double a, double b, double h,
-                     double eps, bool betaIsZero);
+                     double eps, bool betaIsZero, std::vector<double>* etas = nullptr);
 
 // The finite-difference system: n = ⌊(b − a)/h + 1e-8⌋ + 1 nodes
 // x_i = i·h + a; rows 0 and n − 1 are the boundary conditions with one-sided

@@ -1,3 +1,7 @@
+// The formula engine first: it has a member named like Qt's "slots"
+// keyword, which the Qt headers turn into nothing.
+#include "dsolver.h"
+
 #include "widget.h"
 
 #include <cmath>
@@ -6,13 +10,14 @@
 #include <vector>
 
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <qwt_plot.h>
 
-#include "dsolver.h"
 #include "errors.h"
 #include "form.h"
 #include "frame.h"
@@ -308,7 +313,7 @@ void Widget::plotNumerical(const Vector& values, const Vector& estimate, double 
     redrawPlot(form->plot_error);
 }
 
-void Widget::plotAnalytic(FunctionOfX formula)
+void Widget::plotAnalytic(FunctionOfX& formula)
 {
     const std::size_t count = resultCount > 0 ? static_cast<std::size_t>(resultCount) : 0;
     std::vector<double> x = plotBuffer(count);
@@ -346,7 +351,8 @@ void Widget::on_solution_returnPressed()
 {
     runOlderGuarded(OlderHandler::OdebenchReplot, [this] {
         setCLocale();
-        plotAnalytic(FunctionOfX(readFormula(form->solution, "0")));
+        FunctionOfX y(readFormula(form->solution, "0"));
+        plotAnalytic(y);
         updateDeltaError();
     });
 }

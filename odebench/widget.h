@@ -9,9 +9,9 @@
 
 #include "calculation_log.h"
 #include "linalg.h"
-#include "solver.h"
 
 class Form;
+class FunctionOfX;
 class QLineEdit;
 
 class Widget : public QWidget {
@@ -23,7 +23,7 @@ public:
 
     const char* logFile() const { return logFileName; }
 
-private slots:
+private Q_SLOTS:
     void on_checkEuler_clicked();
     void on_checkRungeKutta_clicked();
     void on_checkAdams_clicked();
@@ -43,7 +43,7 @@ private:
     void setBoundaryLayout();
     void calculate();
     void plotNumerical(const Vector& values, const Vector& estimate, double start, double step);
-    void plotAnalytic(FunctionOfX formula);
+    void plotAnalytic(FunctionOfX& formula);
     void updateDeltaError();
     void writeLog(const Vector& values);
 
