@@ -90,6 +90,13 @@ QLCDNumber* lcd(QWidget* page, const char* name, int x, int y, int width)
     return display;
 }
 
+// The same tool tip on an input and on the label before it.
+void toolTip(QWidget* label, QWidget* input, const char* tip)
+{
+    label->setToolTip(text(tip));
+    input->setToolTip(text(tip));
+}
+
 QPushButton* button(QWidget* page, const char* name, const char* caption, int x, int y)
 {
     auto* b = named(new QPushButton(text(caption), page), name, x, y, 105, 41);
@@ -156,24 +163,12 @@ void Form::setupUi(QWidget* window)
     grid_K = intSpin(in, "grid_K", 1, 2000, 330, 197, 75);
     QLabel* tauLabel = symbolLabel(in, "label_grid_tau", "τ =", 325, 229, 45);
     grid_tau = doubleSpin(in, "grid_tau", 0.001, 0.1, 0.001, 3, 330, 229, 75);
-    const QString stepsX = text("Число шагов по x");
-    const QString stepsY = text("Число шагов по y");
-    const QString stepX = text("Шаг по x");
-    const QString stepY = text("Шаг по y");
-    const QString stepsT = text("Число шагов по t");
-    const QString stepT = text("Шаг по t");
-    for (QWidget* w : {static_cast<QWidget*>(nxLabel), static_cast<QWidget*>(grid_nx)})
-        w->setToolTip(stepsX);
-    for (QWidget* w : {static_cast<QWidget*>(nyLabel), static_cast<QWidget*>(grid_ny)})
-        w->setToolTip(stepsY);
-    for (QWidget* w : {static_cast<QWidget*>(hxLabel), static_cast<QWidget*>(grid_hx)})
-        w->setToolTip(stepX);
-    for (QWidget* w : {static_cast<QWidget*>(hyLabel), static_cast<QWidget*>(grid_hy)})
-        w->setToolTip(stepY);
-    for (QWidget* w : {static_cast<QWidget*>(ntLabel), static_cast<QWidget*>(grid_K)})
-        w->setToolTip(stepsT);
-    for (QWidget* w : {static_cast<QWidget*>(tauLabel), static_cast<QWidget*>(grid_tau)})
-        w->setToolTip(stepT);
+    toolTip(nxLabel, grid_nx, "Число шагов по x");
+    toolTip(nyLabel, grid_ny, "Число шагов по y");
+    toolTip(hxLabel, grid_hx, "Шаг по x");
+    toolTip(hyLabel, grid_hy, "Шаг по y");
+    toolTip(ntLabel, grid_K, "Число шагов по t");
+    toolTip(tauLabel, grid_tau, "Шаг по t");
 
     taskLabel = heading(in, "taskLabel", "Общий вид решаемой задачи:", 464, 5, 440);
     taskView = named(new QGraphicsView(in), "taskView", 464, 32, 446, 226);
