@@ -12,6 +12,8 @@
 //                          shown and closed
 //   BM_WindowKind/<kind>   a kind button of the result page: the three
 //                          sections and the error curve of that kind drawn
+// method 0 is alternating directions, 1 fractional steps; kind 0 is
+// "Срез по xy", 1 "Срез по xt", 2 "Срез по yt".
 // All report peak_ratio: the most bytes held through operator new during one
 // iteration beyond what was held before it, over the size of the stored
 // solution (goal: 3).
