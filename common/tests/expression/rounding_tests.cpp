@@ -120,6 +120,8 @@ TEST(Rounding, RandomValuesOverTheWholeRangeMatchTheText)
             const double v = i * h;
             ASSERT_TRUE(sameBits(roundToSixDigits(v), textualRounding(v))) << printfText(v);
             ASSERT_EQ(formatLg(v), printfText(v));
+            ASSERT_EQ(formatLg(std::sin(v) * 1e-3), printfText(std::sin(v) * 1e-3));
+            ASSERT_EQ(formatLg(v), printfText(v));
         }
     }
 }
