@@ -73,7 +73,8 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "φ<sub>l</sub>(t) =", x2, 157, kLabel);
     phi_r = addLineEdit(p, "phi_r", x2 + kLabel, 157, xg - 8 - x2 - kLabel);
     addSymbolLabel(p, "l       =", x0, 189, kLabel);
-    rightX = addDoubleSpinBox(p, "rightX", 0.0001, 99.9999, 0.0001, 4, x0 + kLabel, 189, kSpin + 24);
+    rightX = addDoubleSpinBox(p, "rightX", 0.0001, 99.9999, 0.0001, 4, x0 + kLabel, 189,
+                              kSpin + 24);
 
     addHeading(p, "Начальное условие", x0, 223, 460);
     addSymbolLabel(p, "ψ(x) =", x0, 250, kLabel);

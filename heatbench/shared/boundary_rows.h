@@ -54,7 +54,8 @@ void setThreePointSecondOrderValues(Problem& p, std::vector<double>& v, int N, d
            ((p.alpha / (2 * h)) / (p.beta - 1.5 * p.alpha / h)) * (v[2] - 4 * v[1]);
     const std::size_t last = static_cast<std::size_t>(N - 1);
     v[last] = p.phiL(t) / (1.5 * p.gamma / h + p.delta) +
-              (4 * v[last - 1] - v[last - 2]) * ((p.gamma / (2 * h)) / (1.5 * p.gamma / h + p.delta));
+              (4 * v[last - 1] - v[last - 2]) *
+                  ((p.gamma / (2 * h)) / (1.5 * p.gamma / h + p.delta));
 }
 
 // A row of three coefficients, counted from the boundary inwards, and its

@@ -65,10 +65,10 @@ struct SchemeObjects {
         p.setMethod(s == Scheme::cross      ? static_cast<Method&>(forward)
                     : s == Scheme::implicit ? static_cast<Method&>(backward)
                                             : static_cast<Method&>(unstable));
-        p.setApproximation(b == Boundary::twoPointFirst ? static_cast<Approximation&>(twoPointFirstOrder)
-                           : b == Boundary::threePointSecond
-                               ? static_cast<Approximation&>(threePointSecondOrder)
-                               : static_cast<Approximation&>(twoPointSecondOrder));
+        p.setApproximation(
+            b == Boundary::twoPointFirst      ? static_cast<Approximation&>(twoPointFirstOrder)
+            : b == Boundary::threePointSecond ? static_cast<Approximation&>(threePointSecondOrder)
+                                              : static_cast<Approximation&>(twoPointSecondOrder));
         p.setInitApproximation(i == Initial::first ? static_cast<InitApproximation&>(firstOrder)
                                                    : static_cast<InitApproximation&>(secondOrder));
     }
