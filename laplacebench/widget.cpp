@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -119,10 +120,7 @@ void Widget::clearInputs()
 
 void Widget::clearResults()
 {
-    for (int k = 0; k < 3; ++k) {
-        sectionBox(k)->setValue(0);
-        sliceIndex[k] = 0;
-    }
+    resetSections();
     problem = EllipticProblem();
     setSectionMaxima();
     for (int k = 0; k < 3; ++k) {
@@ -163,12 +161,25 @@ void Widget::setDirection(int direction)
         coordinateLabel(k)->setText(fixed + QStringLiteral("<sub>") + index +
                                     QStringLiteral("</sub> ="));
     }
+    resetSections();
     setSectionMaxima();
-    for (int k = 0; k < 3; ++k)
-        sectionBox(k)->setValue(0);
     for (int k = 0; k < 3; ++k)
         drawSection(k);
     drawErrorCurve();
+}
+
+void Widget::resetSections()
+{
+    // Each single change of a spin box would draw its section (from a result
+    // about to go, or in the old direction) and report a failing analytic
+    // solution once more; the callers draw all sections afterwards or have
+    // nothing left to draw.
+    for (int k = 0; k < 3; ++k) {
+        const QSignalBlocker blocker(sectionBox(k));
+        sectionBox(k)->setValue(0);
+        sliceIndex[k] = 0;
+        coordinateDisplay(k)->display(0);
+    }
 }
 
 FunctionOfXY Widget::analyticSolution() const
