@@ -161,8 +161,12 @@ TEST_F(HostileInput, ResultSelectorsAtBothEnds)
 {
     profile().setups[0].apply(window);
     ASSERT_TRUE(isSuccess(calculate(window).boxes));
-    for (const std::string& button : radioButtonsOf(window, 1)) {
-        choose(window, button.c_str());
+    std::vector<std::string> buttons = radioButtonsOf(window, 1);
+    if (buttons.empty())
+        buttons.push_back({});  // one kind of section only
+    for (const std::string& button : buttons) {
+        if (!button.empty())
+            choose(window, button.c_str());
         for (const std::string& box : spinBoxesOf(window, 1))
             for (bool maximum : {true, false}) {
                 SCOPED_TRACE(button + ", " + box + (maximum ? " at its maximum" : " at 0"));
