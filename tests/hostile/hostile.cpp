@@ -126,7 +126,8 @@ std::vector<HostileText> hostileFormulas(const QString& v)
         {"tg(pi/2)", s("tg(pi/2)"), Expect::Any},
 
         // Deeply nested.
-        {"10000 brackets", repeated(s("("), kDepth) + v + repeated(s(")"), kDepth), Expect::Success},
+        {"10000 brackets", repeated(s("("), kDepth) + v + repeated(s(")"), kDepth),
+         Expect::Success},
         {"10000 signs", repeated(s("-("), kDepth) + v + repeated(s(")"), kDepth), Expect::Success},
         {"5000 sines", repeated(s("sin("), 5000) + v + repeated(s(")"), 5000), Expect::Success},
         {"5000 nested sums", repeated(s("(") + v + s("+"), 5000) + v + repeated(s(")"), 5000),
@@ -464,4 +465,34 @@ void reportBoxesAtExit()
     // Kept to the end of the process: the report reads it at exit.
     exitWatcher = new ModalBoxWatcher;
     std::atexit(writeBoxReport);
+}
+
+const WindowState& freshState(std::size_t setup)
+{
+    static std::map<std::size_t, WindowState> states;
+    const auto found = states.find(setup);
+    if (found != states.end())
+        return found->second;
+    Widget fresh;
+    profile().setups[setup].apply(fresh);
+    const Outcome o = calculate(fresh);
+    EXPECT_TRUE(isSuccess(o.boxes)) << "the valid problem " << profile().setups[setup].name;
+    return states[setup] = stateOf(fresh, o.log);
+}
+
+void expectCase(Widget& window, const Outcome& o, Expect expect)
+{
+    EXPECT_TRUE(endsWith(window, o.boxes, expect));
+    const std::vector<std::string> bad = curvesWithNonFiniteSamples(window);
+    EXPECT_TRUE(bad.empty()) << "a sample that is not finite: " << bad.front();
+    if (isSuccess(o.boxes))
+        expectOnlyFiniteResults(window, o.log);
+}
+
+void expectRecovers(Widget& window, std::size_t setup)
+{
+    profile().setups[setup].apply(window);
+    const Outcome o = calculate(window);
+    ASSERT_TRUE(isSuccess(o.boxes)) << "the valid calculation after the case";
+    expectSameState(stateOf(window, o.log), freshState(setup));
 }

@@ -136,6 +136,15 @@ std::vector<std::string> curvesWithNonFiniteSamples(Widget& window);
 // displays.
 void expectOnlyFiniteResults(Widget& window, const std::string& log);
 
+// What a fresh window shows after the calculation of setup k.
+const WindowState& freshState(std::size_t k);
+// The case just made: its boxes against what it must end with, every curve
+// finite, and after a success every result too.
+void expectCase(Widget& window, const Outcome& o, Expect expect);
+// The window is still usable and remembers nothing of the case: setup k's
+// calculation gives what a fresh window gives.
+void expectRecovers(Widget& window, std::size_t k);
+
 // The named spin boxes of a page (0 input, 1 result), and its radio buttons.
 std::vector<std::string> spinBoxesOf(Widget& window, int page);
 std::vector<std::string> radioButtonsOf(Widget& window, int page);

@@ -19,41 +19,10 @@
 
 namespace {
 
-// What a fresh window shows after the calculation of a setup.
-const WindowState& baseline(std::size_t setup)
-{
-    static std::map<std::size_t, WindowState> states;
-    const auto found = states.find(setup);
-    if (found != states.end())
-        return found->second;
-    Widget fresh;
-    profile().setups[setup].apply(fresh);
-    const Outcome o = calculate(fresh);
-    EXPECT_TRUE(isSuccess(o.boxes)) << "the valid problem " << profile().setups[setup].name;
-    return states[setup] = stateOf(fresh, o.log);
-}
-
 class HostileInput : public ::testing::Test {
 protected:
-    // The case just made: its boxes, the curves, and no success with a value
-    // that is not finite.
-    void expectCase(const Outcome& o, Expect expect)
-    {
-        EXPECT_TRUE(endsWith(window, o.boxes, expect));
-        const std::vector<std::string> bad = curvesWithNonFiniteSamples(window);
-        EXPECT_TRUE(bad.empty()) << "a sample that is not finite: " << bad.front();
-        if (isSuccess(o.boxes))
-            expectOnlyFiniteResults(window, o.log);
-    }
-
-    // The window is still usable and remembers nothing of the case.
-    void expectRecovers(std::size_t setup)
-    {
-        profile().setups[setup].apply(window);
-        const Outcome o = calculate(window);
-        ASSERT_TRUE(isSuccess(o.boxes)) << "the valid calculation after the case";
-        expectSameState(stateOf(window, o.log), baseline(setup));
-    }
+    void expectCase(const Outcome& o, Expect expect) { ::expectCase(window, o, expect); }
+    void expectRecovers(std::size_t setup) { ::expectRecovers(window, setup); }
 
     static bool hasSolutionField(Widget& w)
     {
@@ -135,7 +104,7 @@ TEST_F(HostileInput, SolutionOnEnter)
 
         setup.apply(window);
         EXPECT_TRUE(pressEnterInSolution(window).empty());
-        expectSameState(stateOf(window, log), baseline(0));
+        expectSameState(stateOf(window, log), freshState(0));
     }
 }
 
@@ -220,7 +189,7 @@ TEST_F(HostileInput, RepeatedCalculations)
         const Outcome o = calculate(window);
         ASSERT_TRUE(isSuccess(o.boxes)) << "run " << run;
         if (run == 299)
-            expectSameState(stateOf(window, o.log), baseline(0));
+            expectSameState(stateOf(window, o.log), freshState(0));
     }
     setText(window, setup.fields.at(0).name, "sqrt(-1)");
     for (int run = 0; run < 100; ++run)

@@ -49,7 +49,8 @@ const Profile& profile()
     static const Profile p{
         {
             problem("Runge-Kutta", "checkRungeKutta",
-                    {{"eq_r", "x"}, {"eq_p", "x"}, {"eq_q", "x"}, {"eq_f", "x"}, {"solution", "x"}}),
+                    {{"eq_r", "x"}, {"eq_p", "x"}, {"eq_q", "x"}, {"eq_f", "x"},
+                     {"solution", "x"}}),
             // r(x) = 0 leaves no equation.
             problem("finite differences", "checkFiniteDifference",
                     {{"eq_r", "x", true}, {"eq_p", "x"}, {"eq_q", "x"}, {"eq_f", "x"},
