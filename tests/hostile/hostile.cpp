@@ -144,7 +144,7 @@ std::vector<HostileText> hostileFormulas(const QString& v)
         // variable with a name of 32767 letters, white space, Cyrillic.
         {"megabyte sum", repeated(v + s("+"), kMegabyte / 2) + v, Expect::Success},
         {"megabyte number", repeated(s("1"), kMegabyte), Expect::Malformed},
-        {"megabyte name", repeated(v, kMegabyte), Expect::UnknownVariable},
+        {"megabyte name", repeated(v, kMegabyte), Expect::UnknownVariable, true},
         {"megabyte of spaces", repeated(s(" "), kMegabyte) + v, Expect::Malformed},
         {"megabyte of Cyrillic", repeated(s("х"), kMegabyte), Expect::Malformed},
         {"megabyte of brackets", repeated(s("("), kMegabyte), Expect::Malformed},

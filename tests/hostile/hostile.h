@@ -39,6 +39,9 @@ struct HostileText {
     std::string name;
     QString text;
     Expect expect;
+    // Thrown at one field only: its path is the same in every field, and
+    // its box takes long to lay out.
+    bool firstFieldOnly = false;
 };
 
 // The texts thrown at a formula that is evaluated for its argument v (a

@@ -42,6 +42,16 @@ protected:
     Widget window;
 };
 
+// The first formula field of the table.
+const FormulaField& firstField()
+{
+    for (const ValidProblem& p : profile().setups)
+        if (!p.fields.empty())
+            return p.fields.front();
+    static const FormulaField none{"", ""};
+    return none;
+}
+
 std::string caseName(const ValidProblem& s, const char* field, const std::string& name)
 {
     return std::string(s.name) + ", " + field + ": " + name;
@@ -68,6 +78,8 @@ TEST_F(HostileInput, FormulaFields)
     for (std::size_t k = 0; k < setups.size(); ++k)
         for (const FormulaField& field : setups[k].fields)
             for (const HostileText& t : hostileFormulas(QString::fromLatin1(field.argument))) {
+                if (t.firstFieldOnly && &field != &firstField())
+                    continue;
                 SCOPED_TRACE(caseName(setups[k], field.name, t.name));
                 setups[k].apply(window);
                 setText(window, field.name, t.text);
@@ -108,6 +120,26 @@ TEST_F(HostileInput, SolutionOnEnter)
     }
 }
 
+// Enter in the analytic solution's line edit before any calculation: at
+// most one box each time, and the first calculation is unaffected.
+TEST_F(HostileInput, SolutionOnEnterBeforeAnyCalculation)
+{
+    if (!hasSolutionField(window))
+        GTEST_SKIP() << "no analytic solution in this program";
+    for (const HostileText& t : hostileFormulas(QStringLiteral("x"))) {
+        SCOPED_TRACE(std::string("solution on Enter: ") + t.name);
+        setText(window, "solution", t.text);
+        const std::vector<BoxRecord> boxes = pressEnterInSolution(window);
+        if (!boxes.empty()) {
+            EXPECT_TRUE(endsWith(window, boxes, t.expect == Expect::Success ? Expect::Success
+                                                                            : Expect::Failure));
+        }
+        const std::vector<std::string> bad = curvesWithNonFiniteSamples(window);
+        EXPECT_TRUE(bad.empty()) << "a sample that is not finite: " << bad.front();
+    }
+    expectRecovers(0);
+}
+
 TEST_F(HostileInput, SpinBoxesAtBothEnds)
 {
     const std::vector<ValidProblem>& setups = profile().setups;
@@ -122,6 +154,15 @@ TEST_F(HostileInput, SpinBoxesAtBothEnds)
                 expectCase(calculate(window), Expect::Any);
                 expectRecovers(k);
             }
+    // And all of them at once: the largest grids the window offers.
+    for (bool maximum : {false, true}) {
+        SCOPED_TRACE(caseName(setups[0], "every spin box", maximum ? "maximum" : "minimum"));
+        setups[0].apply(window);
+        for (const std::string& box : boxes)
+            setValue(window, box.c_str(), end(window, box, maximum));
+        expectCase(calculate(window), Expect::Any);
+        expectRecovers(0);
+    }
 }
 
 // The selectors and buttons of the result page at both ends after a
@@ -169,6 +210,10 @@ TEST_F(HostileInput, MalformedSolutionAfterMovedSections)
     for (const std::string& button : radioButtonsOf(window, 1))
         actions.push_back({button, [this, button] {
                                return collectBoxes([&] { choose(window, button.c_str()); });
+                           }});
+    for (const std::string& box : spinBoxesOf(window, 1))
+        actions.push_back({box + " back to 0", [this, box] {
+                               return collectBoxes([&] { setValue(window, box.c_str(), 0); });
                            }});
     for (const auto& action : actions) {
         SCOPED_TRACE(action.first);
