@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -485,8 +486,13 @@ void expectCase(Widget& window, const Outcome& o, Expect expect)
     EXPECT_TRUE(endsWith(window, o.boxes, expect));
     const std::vector<std::string> bad = curvesWithNonFiniteSamples(window);
     EXPECT_TRUE(bad.empty()) << "a sample that is not finite: " << bad.front();
-    if (isSuccess(o.boxes))
+    if (isSuccess(o.boxes)) {
         expectOnlyFiniteResults(window, o.log);
+        // The plots can draw whatever finite values they were given.
+        if (QWidget* result = page(window, 1)) {
+            EXPECT_FALSE(result->grab().isNull());
+        }
+    }
 }
 
 void expectRecovers(Widget& window, std::size_t setup)
