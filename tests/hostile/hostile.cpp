@@ -30,8 +30,6 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 namespace {
 
-QString repeated(const QString& piece, int count) { return piece.repeated(count); }
-
 // A text as long as a megabyte of characters; the line edit keeps what it
 // can hold of it.
 constexpr int kMegabyte = 1 << 20;
@@ -127,28 +125,28 @@ std::vector<HostileText> hostileFormulas(const QString& v)
         {"tg(pi/2)", s("tg(pi/2)"), Expect::Any},
 
         // Deeply nested.
-        {"10000 brackets", repeated(s("("), kDepth) + v + repeated(s(")"), kDepth),
+        {"10000 brackets", s("(").repeated(kDepth) + v + s(")").repeated(kDepth),
          Expect::Success},
-        {"10000 signs", repeated(s("-("), kDepth) + v + repeated(s(")"), kDepth), Expect::Success},
-        {"5000 sines", repeated(s("sin("), 5000) + v + repeated(s(")"), 5000), Expect::Success},
-        {"5000 nested sums", repeated(s("(") + v + s("+"), 5000) + v + repeated(s(")"), 5000),
+        {"10000 signs", s("-(").repeated(kDepth) + v + s(")").repeated(kDepth), Expect::Success},
+        {"5000 sines", s("sin(").repeated(5000) + v + s(")").repeated(5000), Expect::Success},
+        {"5000 nested sums", (s("(") + v + s("+")).repeated(5000) + v + s(")").repeated(5000),
          Expect::Success},
-        {"5000 exponentials", repeated(s("exp("), 5000) + v + repeated(s(")"), 5000),
+        {"5000 exponentials", s("exp(").repeated(5000) + v + s(")").repeated(5000),
          Expect::BadValue},
-        {"10000 unclosed brackets", repeated(s("("), kDepth) + v, Expect::Malformed},
-        {"10000 unopened brackets", v + repeated(s(")"), kDepth), Expect::Malformed},
-        {"10000 empty brackets", repeated(s("("), kDepth) + repeated(s(")"), kDepth),
+        {"10000 unclosed brackets", s("(").repeated(kDepth) + v, Expect::Malformed},
+        {"10000 unopened brackets", v + s(")").repeated(kDepth), Expect::Malformed},
+        {"10000 empty brackets", s("(").repeated(kDepth) + s(")").repeated(kDepth),
          Expect::Malformed},
 
         // A megabyte pasted into the line edit, which keeps its first 32767
         // characters: a sum that stays whole, a number beyond double, a
         // variable with a name of 32767 letters, white space, Cyrillic.
-        {"megabyte sum", repeated(v + s("+"), kMegabyte / 2) + v, Expect::Success},
-        {"megabyte number", repeated(s("1"), kMegabyte), Expect::Malformed},
-        {"megabyte name", repeated(v, kMegabyte), Expect::UnknownVariable, true},
-        {"megabyte of spaces", repeated(s(" "), kMegabyte) + v, Expect::Malformed},
-        {"megabyte of Cyrillic", repeated(s("х"), kMegabyte), Expect::Malformed},
-        {"megabyte of brackets", repeated(s("("), kMegabyte), Expect::Malformed},
+        {"megabyte sum", (v + s("+")).repeated(kMegabyte / 2) + v, Expect::Success},
+        {"megabyte number", s("1").repeated(kMegabyte), Expect::Malformed},
+        {"megabyte name", v.repeated(kMegabyte), Expect::UnknownVariable, true},
+        {"megabyte of spaces", s(" ").repeated(kMegabyte) + v, Expect::Malformed},
+        {"megabyte of Cyrillic", s("х").repeated(kMegabyte), Expect::Malformed},
+        {"megabyte of brackets", s("(").repeated(kMegabyte), Expect::Malformed},
 
         // Not ASCII: every such character ends up in a word, which is then
         // no identifier.
@@ -308,7 +306,8 @@ void expectSameState(const WindowState& actual, const WindowState& expected)
         EXPECT_EQ(a.title, e.title) << "curve " << k;
         ASSERT_EQ(a.samples.size(), e.samples.size()) << a.plot << " " << a.title;
         for (std::size_t i = 0; i < a.samples.size(); ++i)
-            if (a.samples[i] != e.samples[i]) {
+            // Exactly: QPointF's own comparison is fuzzy.
+            if (a.samples[i].x() != e.samples[i].x() || a.samples[i].y() != e.samples[i].y()) {
                 ADD_FAILURE() << a.plot << " " << a.title << " sample " << i << ": ("
                               << a.samples[i].x() << ", " << a.samples[i].y() << ") instead of ("
                               << e.samples[i].x() << ", " << e.samples[i].y() << ")";
