@@ -3,11 +3,11 @@
 #include "hostile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 #include <unistd.h>
 
 #include <QAbstractSpinBox>
@@ -401,13 +401,36 @@ std::vector<std::string> curvesWithNonFiniteSamples(Widget& window)
     return bad;
 }
 
+namespace {
+
+// A word "nan", "inf" or "infinity" in any case, as printf and Qt write the
+// values that are not finite.
+bool holdsNonFinite(const std::string& text)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        std::string word;
+        while (j < text.size() && isLetter(text[j]))
+            word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(text[j++]))));
+        if (word == "nan" || word == "inf" || word == "infinity")
+            return true;
+        i = j;
+    }
+    return false;
+}
+
+}  // namespace
+
 void expectOnlyFiniteResults(Widget& window, const std::string& log)
 {
-    static const std::regex nonFinite("(^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$)",
-                                      std::regex::icase);
-    std::smatch m;
-    if (std::regex_search(log, m, nonFinite))
-        ADD_FAILURE() << "the log of a successful calculation holds \"" << m.str() << "\"";
+    EXPECT_FALSE(holdsNonFinite(log)) << "the log of a successful calculation holds a NaN or an "
+                                         "infinity";
     const Profile& p = profile();
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
         if (!e->isReadOnly() || e->objectName().isEmpty())
@@ -415,7 +438,7 @@ void expectOnlyFiniteResults(Widget& window, const std::string& log)
         if (p.mayShowNonFinite && p.mayShowNonFinite(window, e->objectName()))
             continue;
         const std::string text = e->text().toStdString();
-        EXPECT_FALSE(std::regex_search(text, nonFinite))
+        EXPECT_FALSE(holdsNonFinite(text))
             << nameOf(e) << " shows \"" << text << "\" after a successful calculation";
     }
     for (const QLCDNumber* d : window.findChildren<QLCDNumber*>())
