@@ -106,7 +106,9 @@ bool readNumber(const std::string& text, std::size_t& pos, bool allowSign, doubl
 // x * x equals pow(x, 2) whenever x^2 is not close to the midpoint between
 // two doubles: x * x is correctly rounded and pow is within 0.54 ulp of the
 // exact value, so both must pick the nearer double. fma gives the exact error
-// of the product; only products within a quarter ulp are accepted.
+// of the product; only products within a quarter ulp are accepted. The
+// others go to the runtime library's pow, with the exponent read through a
+// volatile: given a literal 2.0, compilers put x * x in place of the call.
 double square(double x)
 {
     const double p = x * x;
@@ -115,7 +117,8 @@ double square(double x)
         if (std::fabs(error) <= p * 0x1p-55)
             return p;
     }
-    return std::pow(x, 2.0);
+    volatile double two = 2.0;
+    return std::pow(x, two);
 }
 
 const char* const kFunctionNames[] = {"sin",    "cos",  "tg",   "ctg",   "arcsin", "arccos",
