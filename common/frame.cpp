@@ -63,8 +63,8 @@ QString composeHelpText(const char* opening, const char* variables, const char* 
 void showTaskPicture(QGraphicsView* view, const QString& resource)
 {
     QGraphicsScene* previous = view->scene();
-    // A view does not own its scene: the view is made its parent, so the
-    // last scene dies with the window. The one it replaces is not kept.
+    // Each picture gets a new scene; the view owns it, and the one it
+    // replaces is not kept.
     auto* scene = new QGraphicsScene(view);
     view->setScene(scene);
     delete previous;
