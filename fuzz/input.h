@@ -24,6 +24,14 @@ public:
         return t;
     }
     std::uint8_t byte() { return pos < size ? static_cast<std::uint8_t>(data[pos++]) : 0; }
+    // Four bytes, little-endian (zeros past the end).
+    std::uint32_t word()
+    {
+        std::uint32_t w = 0;
+        for (int k = 0; k < 4; ++k)
+            w |= static_cast<std::uint32_t>(byte()) << (8 * k);
+        return w;
+    }
     // Eight raw bytes (zeros past the end): every double, NaNs included.
     double number()
     {
