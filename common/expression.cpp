@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "number_format.h"
 
@@ -352,6 +353,11 @@ void Expression::translate()
         if (failAt == SIZE_MAX)
             failAt = code.size();
     };
+    // A formula may use many thousands of different names: each finds its
+    // slot without a search through all the others.
+    std::unordered_map<std::string, int> slotByName;
+    for (std::size_t s = 0; s < slotTable.size(); ++s)
+        slotByName.emplace(slotTable[s].name, static_cast<int>(s));
     for (const Token& t : tokens) {
         Instruction ins{Op::Constant, -1, 0.0};
         switch (t.type) {
@@ -364,9 +370,9 @@ void Expression::translate()
         }
         case variable: {
             ins.op = Op::Load;
-            int s = slotOf(t.text);
-            if (s < 0) {
-                s = static_cast<int>(slotTable.size());
+            const auto [slot, added] =
+                slotByName.emplace(t.text, static_cast<int>(slotTable.size()));
+            if (added) {
                 slotTable.push_back({t.text, false, false});
                 values.push_back(0.0);
                 argumentBits.push_back(0);
@@ -377,7 +383,7 @@ void Expression::translate()
                     variables.erase(known);
                 }
             }
-            ins.slot = s;
+            ins.slot = slot->second;
             ++depth;
             break;
         }

@@ -471,6 +471,15 @@ TEST(HostileInput, EnormousAndOddTextsFailCleanly)
     ASSERT_EQ(static_cast<int>(sum.outcome), static_cast<int>(Outcome::Value));
     EXPECT_EQ(sum.value, static_cast<double>((megabyteSum.size() + 1) / 2));
 
+    // A megabyte of different names: each gets its slot without a search
+    // through all the others.
+    std::string names;
+    for (int k = 0; names.size() < (1u << 20); ++k)
+        names += (k > 0 ? "+v" : "v") + std::to_string(k);
+    const Result unknown = outcomeOf([&] { return Expression(names).evaluate(); });
+    ASSERT_EQ(static_cast<int>(unknown.outcome), static_cast<int>(Outcome::UnknownVariable));
+    EXPECT_EQ(unknown.name, "v0");
+
     std::string nested(10000, '(');
     nested += "x";
     nested += std::string(10000, ')');
