@@ -1,5 +1,6 @@
 #include "widget.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,10 +226,12 @@ void Widget::drawErrorCurve()
             const std::size_t sj = static_cast<std::size_t>(j);
             const double difference =
                 std::fabs(problem.u[si][sj] - exact(i * problem.hx, j * problem.hy));
-            // Neither a NaN nor an overflow to infinity may reach the plot.
+            // A NaN raises nothing; a difference that overflows counts as the
+            // largest finite value, so the plot only ever gets finite points
+            // and still shows where the error is out of all bounds.
             double& e = error[alongY ? sj : si];
-            if (std::isfinite(difference) && difference > e)
-                e = difference;
+            if (difference > e)
+                e = difference <= DBL_MAX ? difference : DBL_MAX;
         }
     showCurve(errorCurve, form->plot_error, abscissa.data(), error.data(), count);
     redrawPlot(form->plot_error);

@@ -3,6 +3,7 @@
 // errors, the sections in both directions and the error curve.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <QDoubleSpinBox>
@@ -349,6 +350,26 @@ TEST_F(LaplaceWindow, FailedCalculationLeavesThePlotsEmpty)
     EXPECT_EQ(attachedCurves("plot_error"), 0);
     EXPECT_EQ(find<QSpinBox>("plot_n1")->maximum(), 0);
     EXPECT_TRUE(window.result().u.empty());
+}
+
+// u near the largest double against U near the lowest: the difference
+// overflows, and the error curve shows the largest finite value there rather
+// than no error at all.
+TEST_F(LaplaceWindow, OverflowingDifferenceIsTheLargestFiniteError)
+{
+    for (const char* beta : {"betax", "deltax", "betay", "deltay"})
+        set(beta, 1);
+    for (const char* phi : {"phi_lx", "phi_rx", "phi_ly", "phi_ry"})
+        type(phi, "4e307");
+    setSteps("grid_nx", 2);
+    setSteps("grid_ny", 2);
+    type("solution", "-1.7e308");
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    QwtPlotCurve* error = curve("plot_error", QString());
+    ASSERT_TRUE(error);
+    ASSERT_EQ(error->dataSize(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(error->sample(j).y(), std::numeric_limits<double>::max()) << j;
 }
 
 // Liebmann with Robin conditions on 30 × 30 steps does not settle.
