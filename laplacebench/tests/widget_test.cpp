@@ -352,6 +352,29 @@ TEST_F(LaplaceWindow, FailedCalculationLeavesThePlotsEmpty)
     EXPECT_TRUE(window.result().u.empty());
 }
 
+// Moving a section and then switching direction or calculating again with a
+// formula that does not compile: one click, one box, however many sections
+// the reset moves back to 0.
+TEST_F(LaplaceWindow, MalformedAnalyticSolutionIsReportedOncePerClick)
+{
+    dirichletSquare();
+    calculate();
+    setSteps("plot_n1", 2);
+    setSteps("plot_n3", 4);
+    type("solution", "x +* y");
+    expectOneBox(press("plot_y"), "Ошибка", "Неправильный формат ввода выражения");
+    EXPECT_EQ(find<QSpinBox>("plot_n1")->value(), 0);
+    EXPECT_EQ(find<QLCDNumber>("plot_t3")->value(), 0);
+
+    type("solution", "x^2 - y^2");
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    setSteps("plot_n2", 3);
+    type("solution", "x +* y");
+    expectOneBox(calculate(), "Ошибка", "Неправильный формат ввода выражения");
+    EXPECT_EQ(find<QSpinBox>("plot_n2")->value(), 0);
+    EXPECT_EQ(find<QLCDNumber>("plot_t2")->value(), 0);
+}
+
 // u near the largest double against U near the lowest: the difference
 // overflows, and the error curve shows the largest finite value there rather
 // than no error at all.
