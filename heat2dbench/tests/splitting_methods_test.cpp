@@ -307,46 +307,51 @@ ParabolicProblem2D generalProblem(Method& method)
 
 using Grid = std::vector<std::vector<double>>;
 
-// The system along x for column j at `time`: interior rows with the given
-// diagonal and right-hand sides, rows 0 and N1 − 1 from conditions 1 and 2.
+// One system of order n: interior rows −off, diagonal, −off with the given
+// right-hand sides; the first row (near, nearUpper | nearRhs) and the last
+// (farLower, far | farRhs) from the boundary conditions.
+struct BoundaryRows {
+    double near, nearUpper, nearRhs, farLower, far, farRhs;
+};
+
+std::vector<double> solveSystem(int n, double off, double diagonal,
+                                std::vector<double> rhs, const BoundaryRows& b)
+{
+    TridiagonalMatrix m(n);
+    for (int r = 1; r <= n - 2; ++r) {
+        m.set(r, r - 1, -off);
+        m.set(r, r, diagonal);
+        m.set(r, r + 1, -off);
+    }
+    m.set(0, 0, b.near);
+    m.set(0, 1, b.nearUpper);
+    rhs[0] = b.nearRhs;
+    m.set(n - 1, n - 2, b.farLower);
+    m.set(n - 1, n - 1, b.far);
+    rhs[static_cast<std::size_t>(n - 1)] = b.farRhs;
+    return solveTridiagonal(m, rhs);
+}
+
+// Column j along x at `time`, rows 0 and N1 − 1 from conditions 1 and 2.
 std::vector<double> solveAlongX(ParabolicProblem2D& p, int j, double time, double diagonal,
                                 const std::vector<double>& interior)
 {
-    TridiagonalMatrix m(p.N1);
-    std::vector<double> d(static_cast<std::size_t>(p.N1));
-    for (int i = 1; i <= p.N1 - 2; ++i) {
-        m.set(i, i - 1, -(p.a / (p.hx * p.hx)));
-        m.set(i, i, diagonal);
-        m.set(i, i + 1, -(p.a / (p.hx * p.hx)));
-        d[static_cast<std::size_t>(i)] = interior[static_cast<std::size_t>(i)];
-    }
-    m.set(0, 0, p.beta1 - p.alpha1 / p.hx);
-    m.set(0, 1, p.alpha1 / p.hx);
-    d[0] = p.phi1(j * p.hy, time);
-    m.set(p.N1 - 1, p.N1 - 2, -(p.alpha2 / p.hx));
-    m.set(p.N1 - 1, p.N1 - 1, p.alpha2 / p.hx + p.beta2);
-    d[static_cast<std::size_t>(p.N1 - 1)] = p.phi2(j * p.hy, time);
-    return solveTridiagonal(m, d);
+    const double y = j * p.hy;
+    const BoundaryRows rows{p.beta1 - p.alpha1 / p.hx, p.alpha1 / p.hx, p.phi1(y, time),
+                            -(p.alpha2 / p.hx),        p.alpha2 / p.hx + p.beta2,
+                            p.phi2(y, time)};
+    return solveSystem(p.N1, p.a / (p.hx * p.hx), diagonal, interior, rows);
 }
 
+// Row i along y at `time`, values 0 and N2 − 1 from conditions 3 and 4.
 std::vector<double> solveAlongY(ParabolicProblem2D& p, int i, double time, double diagonal,
                                 const std::vector<double>& interior)
 {
-    TridiagonalMatrix m(p.N2);
-    std::vector<double> d(static_cast<std::size_t>(p.N2));
-    for (int j = 1; j <= p.N2 - 2; ++j) {
-        m.set(j, j - 1, -(p.b / (p.hy * p.hy)));
-        m.set(j, j, diagonal);
-        m.set(j, j + 1, -(p.b / (p.hy * p.hy)));
-        d[static_cast<std::size_t>(j)] = interior[static_cast<std::size_t>(j)];
-    }
-    m.set(0, 0, p.beta3 - p.alpha3 / p.hy);
-    m.set(0, 1, p.alpha3 / p.hy);
-    d[0] = p.phi3(i * p.hx, time);
-    m.set(p.N2 - 1, p.N2 - 2, -(p.alpha4 / p.hy));
-    m.set(p.N2 - 1, p.N2 - 1, p.alpha4 / p.hy + p.beta4);
-    d[static_cast<std::size_t>(p.N2 - 1)] = p.phi4(i * p.hx, time);
-    return solveTridiagonal(m, d);
+    const double x = i * p.hx;
+    const BoundaryRows rows{p.beta3 - p.alpha3 / p.hy, p.alpha3 / p.hy, p.phi3(x, time),
+                            -(p.alpha4 / p.hy),        p.alpha4 / p.hy + p.beta4,
+                            p.phi4(x, time)};
+    return solveSystem(p.N2, p.b / (p.hy * p.hy), diagonal, interior, rows);
 }
 
 // One step of each splitting written out plainly, with the intermediate
