@@ -151,15 +151,14 @@ void PlotExplorer::onZoomed(const QRectF&)
     }
 }
 
-void PlotExplorer::onItemAttached(QwtPlotItem* item, bool attached)
+void PlotExplorer::onItemAttached(QwtPlotItem* item, bool)
 {
-    if (attached)
-        return;
     for (QwtPlotItem* other : plot->itemList())
         if (other != item && other->rtti() != QwtPlotItem::Rtti_PlotGrid)
             return;
-    // The plot is empty but for its grid: whatever comes next is shown
-    // whole. The window redraws the plot itself.
+    // The plot has just lost its last curve, or an empty plot gets its
+    // first one: a new drawing begins, and it is shown whole. The window
+    // redraws the plot itself.
     zoom->setZoomBase(false);
     setAutoScale();
 }

@@ -5,8 +5,9 @@
 // one zoom or pan (with Ctrl: back to the whole plot, with Shift: forward
 // again); the middle button, or the left one with Shift, pans. The context
 // menu ("Сохранить изображение…") saves the plot as PNG, SVG or PDF. A plot
-// that loses its last curve returns to automatic scaling, so every
-// calculation, which begins by detaching all curves, is shown whole.
+// that loses its last curve, or gets a first one while empty, returns to
+// automatic scaling, so every calculation, which begins by detaching all
+// curves, is shown whole.
 
 #include <QObject>
 #include <QString>
@@ -33,7 +34,7 @@ public slots:
 
 private slots:
     void showMenu(const QPoint& position);
-    void onItemAttached(QwtPlotItem* item, bool attached);
+    void onItemAttached(QwtPlotItem* item, bool);
     void onZoomed(const QRectF& rect);
 
 private:
