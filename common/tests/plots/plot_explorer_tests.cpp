@@ -194,6 +194,17 @@ TEST_F(PlotExplorerTest, LosingTheLastCurveReturnsToAutomaticScaling)
     EXPECT_GE(shown.y.maxValue(), 2.9);
 }
 
+TEST_F(PlotExplorerTest, AnEmptyPlotZoomedIntoShowsItsFirstCurveWhole)
+{
+    curve.detach();
+    redrawPlot(&plot);
+    zoomIntoMiddle(&plot);
+    EXPECT_FALSE(autoScaled(&plot));
+    draw(curve, 30.0, 3.0);
+    EXPECT_TRUE(autoScaled(&plot));
+    EXPECT_GE(scalesOf(&plot).x.maxValue(), 30.0);
+}
+
 TEST_F(PlotExplorerTest, ContextMenuOffersTheExportAndGivesTheCanvasToTheRightButtonWhileZoomed)
 {
     QMenu* menu = requestContextMenu(&plot, plot.canvas(), canvasPoint(0.5, 0.5));
