@@ -209,8 +209,10 @@ bool savePlotImage(QwtPlot* plot, const QString& fileName)
         QFile::remove(fileName);
     if (format && !QFileInfo::exists(fileName)) {
         QwtPlotRenderer renderer;
-        // The window's grey stays behind; the canvas and the curves go.
+        // On white for a report: the window's grey, also behind the canvas,
+        // stays on the screen.
         renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
+        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
         // The size on screen; images get twice the pixels for print.
         const int dpi = plot->logicalDpiX() > 0 ? plot->logicalDpiX() : 96;
         QSizeF sizeMM(plot->width() * 25.4 / dpi, plot->height() * 25.4 / dpi);

@@ -268,7 +268,10 @@ TEST_F(PlotExplorerTest, PngShowsThePlotAtTwiceItsSizeOnWhite)
     ASSERT_FALSE(image.isNull());
     EXPECT_NEAR(image.width(), 2 * plot.width(), 2);
     EXPECT_NEAR(image.height(), 2 * plot.height(), 2);
+    // Outside and inside the canvas alike.
     EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+    const QPoint inside = 2 * (plot.canvas()->geometry().topLeft() + QPoint(3, 3));
+    EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white));
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
