@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -50,8 +51,12 @@ double integrate(Rule rule, FunctionOfX& f, double x1, double x2, double h)
             part = (fl + 4 * fm + fr) * (right - left);
             shown = part / 6;
         }
-        std::cerr << "Part: " << k << "   x_left = " << left << "   x_right = " << right
-                  << "   Result: " << shown << std::endl;
+        // Standard error writes every insertion at once: the line is put
+        // together first and written in one piece.
+        std::ostringstream line;
+        line << "Part: " << k << "   x_left = " << left << "   x_right = " << right
+             << "   Result: " << shown << '\n';
+        std::cerr << line.str() << std::flush;
         total += part;
     }
     if (rule == Rule::Simpson)

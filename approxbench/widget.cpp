@@ -1,16 +1,3 @@
-// The numerical headers come before any Qt header: the formula engine has a
-// member named like Qt's "slots" keyword macro.
-#include "calculation_log.h"
-#include "cubic_spline.h"
-#include "differentiation.h"
-#include "function_of.h"
-#include "integration.h"
-#include "interpolation.h"
-#include "least_squares.h"
-#include "nodes.h"
-#include "older_reporting.h"
-#include "polynomial.h"
-
 #include "widget.h"
 
 #include <cmath>
@@ -28,8 +15,18 @@
 #include <QTableWidget>
 #include <qwt_plot.h>
 
+#include "calculation_log.h"
+#include "cubic_spline.h"
+#include "differentiation.h"
 #include "form.h"
 #include "frame.h"
+#include "function_of.h"
+#include "integration.h"
+#include "interpolation.h"
+#include "least_squares.h"
+#include "nodes.h"
+#include "older_reporting.h"
+#include "polynomial.h"
 
 namespace {
 

@@ -65,9 +65,10 @@ QString composeHelpText(const char* opening, const char* variables, const char* 
 void showTaskPicture(QGraphicsView* view, const QString& resource)
 {
     QGraphicsScene* previous = view->scene();
-    auto* scene = new QGraphicsScene();
+    // Each picture gets a new scene; the view owns it, and the one it
+    // replaces is not kept.
+    auto* scene = new QGraphicsScene(view);
     view->setScene(scene);
-    // Each picture gets a new scene; the one it replaces is not kept.
     delete previous;
     scene->addPixmap(QPixmap(resource));
     view->show();

@@ -49,23 +49,22 @@ constexpr DecadeTables makeDecadeTables()
 inline constexpr DecadeTables kDecades = makeDecadeTables();
 }  // namespace detail
 
-inline double roundToSixDigits(double v)
+namespace detail {
+// a as digits · 10^p with digits the integer nearest to a / 10^p, which has
+// six digits (10^6 where a rounds up into the next decade). False where the
+// text must decide: outside the range where scaling by an exact power of ten
+// is a single correctly rounded operation, or next to a rounding tie.
+inline bool scaleToSixDigits(double a, double& digits, int& p)
 {
-    const double a = std::fabs(v);
-    // Inside this range both the scaling to six integer digits and the way
-    // back are single correctly rounded operations with an exact power of
-    // ten, so the result equals the correctly rounded reading of the decimal
-    // text. Outside it, or next to a rounding tie, the text decides.
     if (!(a >= 1e-16 && a < 1e27))
-        return v == 0 ? v : roundToSixDigitsByText(v);
-
+        return false;
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
-    const int e = static_cast<int>(bits >> 52) - 1023 + detail::kExponentBias;
-    const int decimalExponent = detail::kDecades.exponent[e] + (a >= detail::kDecades.next[e]);
-    int p = decimalExponent - 5;  // a / 10^p should have six integer digits
+    const int e = static_cast<int>(bits >> 52) - 1023 + kExponentBias;
+    const int decimalExponent = kDecades.exponent[e] + (a >= kDecades.next[e]);
+    p = decimalExponent - 5;  // a / 10^p should have six integer digits
 
-    const double* pow10 = detail::kExactPowersOfTen;
+    const double* pow10 = kExactPowersOfTen;
     double s = p < 0 ? a * pow10[-p] : a / pow10[p];
     // The decade tables hold inexact powers of ten below 1: right at a
     // decade the scaled value may still leave [10^5, 10^6).
@@ -77,10 +76,23 @@ inline double roundToSixDigits(double v)
         s = p < 0 ? a * pow10[-p] : a / pow10[p];
     }
     // Adding and removing 2^52 rounds s (below 2^52) to the nearest integer.
-    const double digits = (s + 0x1p52) - 0x1p52;
+    digits = (s + 0x1p52) - 0x1p52;
     // s carries a relative error of at most 2^-53, far below this margin.
-    if (std::fabs(std::fabs(s - digits) - 0.5) < 1e-6)
-        return roundToSixDigitsByText(v);
+    return !(std::fabs(std::fabs(s - digits) - 0.5) < 1e-6);
+}
+}  // namespace detail
+
+inline double roundToSixDigits(double v)
+{
+    // Inside the range of scaleToSixDigits both the scaling to six integer
+    // digits and the way back are single correctly rounded operations with
+    // an exact power of ten, so the result equals the correctly rounded
+    // reading of the decimal text.
+    double digits;
+    int p;
+    if (!detail::scaleToSixDigits(std::fabs(v), digits, p))
+        return v == 0 ? v : roundToSixDigitsByText(v);
+    const double* pow10 = detail::kExactPowersOfTen;
     const double r = p < 0 ? digits / pow10[-p] : digits * pow10[p];
     return std::copysign(r, v);
 }

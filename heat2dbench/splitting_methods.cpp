@@ -69,20 +69,25 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     const double a = q.a;
     const double b = q.b;
 
+    // One matrix and right-hand side serve every system along a direction:
+    // each system writes all three diagonals and every right-hand side anew.
+    TridiagonalMatrix systemX(N1);
+    std::vector<double> rhsX(static_cast<std::size_t>(N1));
+    TridiagonalMatrix systemY(N2);
+    std::vector<double> rhsY(static_cast<std::size_t>(N2));
+
     // Implicit in x at t + τ/2 for the interior columns; the solutions are
     // the intermediate values v, kept in n.
     for (int j = 1; j <= N2 - 2; ++j) {
         const double y = j * hy;
-        TridiagonalMatrix m(N1);
-        std::vector<double> rhs(static_cast<std::size_t>(N1));
         for (int i = 1; i <= N1 - 2; ++i) {
-            setInteriorRow(m, i, xOff, xMain, xOff);
-            rhs[static_cast<std::size_t>(i)] =
+            setInteriorRow(systemX, i, xOff, xMain, xOff);
+            rhsX[static_cast<std::size_t>(i)] =
                 twoOverTau * p[i][j] + b * ((p[i][j + 1] - 2 * p[i][j] + p[i][j - 1]) / hy2) +
                 q.f(i * hx, y, halfTime);
         }
-        setBoundaryRowsAlongX(m, rhs, q, y, halfTime);
-        const std::vector<double> w = solveTridiagonal(m, rhs);
+        setBoundaryRowsAlongX(systemX, rhsX, q, y, halfTime);
+        const std::vector<double> w = solveTridiagonal(systemX, rhsX);
         for (int i = 0; i < N1; ++i)
             n[i][j] = w[static_cast<std::size_t>(i)];
     }
@@ -94,17 +99,15 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     std::vector<double> here(static_cast<std::size_t>(N2));
     for (int i = 1; i <= N1 - 2; ++i) {
         const double x = i * hx;
-        TridiagonalMatrix m(N2);
-        std::vector<double> rhs(static_cast<std::size_t>(N2));
         for (int j = 1; j <= N2 - 2; ++j) {
-            setInteriorRow(m, j, yOff, yMain, yOff);
-            rhs[static_cast<std::size_t>(j)] =
+            setInteriorRow(systemY, j, yOff, yMain, yOff);
+            rhsY[static_cast<std::size_t>(j)] =
                 twoOverTau * n[i][j] +
                 a * ((n[i + 1][j] - 2 * n[i][j] + above[static_cast<std::size_t>(j)]) / hx2) +
                 q.f(x, j * hy, endTime);
         }
-        setBoundaryRowsAlongY(m, rhs, q, x, endTime);
-        const std::vector<double> w = solveTridiagonal(m, rhs);
+        setBoundaryRowsAlongY(systemY, rhsY, q, x, endTime);
+        const std::vector<double> w = solveTridiagonal(systemY, rhsY);
         std::copy(n[i], n[i] + N2, here.begin());
         std::copy(w.begin(), w.end(), n[i]);
         std::swap(above, here);
@@ -145,17 +148,22 @@ void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
     const double yOff = -(q.b / hy2);
     const double yMain = 1 / tau + 2 * q.b / hy2;
 
+    // As in alternating directions, one matrix and right-hand side per
+    // direction, written anew by every system.
+    TridiagonalMatrix systemX(N1);
+    std::vector<double> rhsX(static_cast<std::size_t>(N1));
+    TridiagonalMatrix systemY(N2);
+    std::vector<double> rhsY(static_cast<std::size_t>(N2));
+
     // Implicit in x for every column, boundary columns included.
     for (int j = 0; j < N2; ++j) {
         const double y = j * hy;
-        TridiagonalMatrix m(N1);
-        std::vector<double> rhs(static_cast<std::size_t>(N1));
         for (int i = 1; i <= N1 - 2; ++i) {
-            setInteriorRow(m, i, xOff, xMain, xOff);
-            rhs[static_cast<std::size_t>(i)] = p[i][j] / tau + q.f(i * hx, y, halfTime) / 2;
+            setInteriorRow(systemX, i, xOff, xMain, xOff);
+            rhsX[static_cast<std::size_t>(i)] = p[i][j] / tau + q.f(i * hx, y, halfTime) / 2;
         }
-        setBoundaryRowsAlongX(m, rhs, q, y, halfTime);
-        const std::vector<double> w = solveTridiagonal(m, rhs);
+        setBoundaryRowsAlongX(systemX, rhsX, q, y, halfTime);
+        const std::vector<double> w = solveTridiagonal(systemX, rhsX);
         for (int i = 0; i < N1; ++i)
             n[i][j] = w[static_cast<std::size_t>(i)];
     }
@@ -164,14 +172,12 @@ void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
     // its own intermediate values, so it is overwritten in place.
     for (int i = 0; i < N1; ++i) {
         const double x = i * hx;
-        TridiagonalMatrix m(N2);
-        std::vector<double> rhs(static_cast<std::size_t>(N2));
         for (int j = 1; j <= N2 - 2; ++j) {
-            setInteriorRow(m, j, yOff, yMain, yOff);
-            rhs[static_cast<std::size_t>(j)] = n[i][j] / tau + q.f(x, j * hy, endTime) / 2;
+            setInteriorRow(systemY, j, yOff, yMain, yOff);
+            rhsY[static_cast<std::size_t>(j)] = n[i][j] / tau + q.f(x, j * hy, endTime) / 2;
         }
-        setBoundaryRowsAlongY(m, rhs, q, x, endTime);
-        const std::vector<double> w = solveTridiagonal(m, rhs);
+        setBoundaryRowsAlongY(systemY, rhsY, q, x, endTime);
+        const std::vector<double> w = solveTridiagonal(systemY, rhsY);
         std::copy(w.begin(), w.end(), n[i]);
     }
 }

@@ -24,13 +24,15 @@ void ThreePointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vect
     boundary_rows::setThreePointSecondOrderRows(*problem, matrix, rhs, t);
 }
 
-TwoPointSecondOrder::Rows TwoPointSecondOrder::rows(const Layer& previous, int nodeCount, double t)
+namespace {
+// The boundary rows with u_xx taken from the equation and u_t ≈ (v − u)/τ.
+boundary_rows::TwoPointRows twoPointSecondOrderRows(ParabolicProblem& pr, const Layer& previous,
+                                                    int nodeCount, double t)
 {
-    ParabolicProblem& pr = *problem;
     const double a = pr.a, b = pr.b, c = pr.c, h = pr.h, tau = pr.tau;
     const double alpha = pr.alpha, beta = pr.beta, gamma = pr.gamma, delta = pr.delta;
     const std::size_t last = static_cast<std::size_t>(nodeCount - 1);
-    Rows r;
+    boundary_rows::TwoPointRows r;
 
     const double p = 2 * a - b * h;
     r.A = 2 * a * alpha / h + alpha * h / tau - alpha * h * c - p * beta;
@@ -48,25 +50,18 @@ TwoPointSecondOrder::Rows TwoPointSecondOrder::rows(const Layer& previous, int n
     r.S = gamma * h * fRight + q * phiRight + gamma * h * previous[last] / tau;
     return r;
 }
+}  // namespace
 
 void TwoPointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                                           const Layer& previous, double t)
 {
-    const int last = matrix.size() - 1;
-    const Rows r = rows(previous, matrix.size(), t);
-    matrix.set(0, 0, r.A);
-    matrix.set(0, 1, r.B);
-    rhs[0] = r.R;
-    matrix.set(last, last - 1, r.C);
-    matrix.set(last, last, r.D);
-    rhs[static_cast<std::size_t>(last)] = r.S;
+    boundary_rows::storeTwoPointRows(
+        twoPointSecondOrderRows(*problem, previous, matrix.size(), t), matrix, rhs);
 }
 
 void TwoPointSecondOrder::setBoundaryValues(const Layer& previous, Layer& next, int nodeCount,
                                             double t)
 {
-    const std::size_t last = static_cast<std::size_t>(nodeCount - 1);
-    const Rows r = rows(previous, nodeCount, t);
-    next[0] = (r.R - r.B * next[1]) / r.A;
-    next[last] = (r.S - r.C * next[last - 1]) / r.D;
+    boundary_rows::applyTwoPointRows(twoPointSecondOrderRows(*problem, previous, nodeCount, t),
+                                     next, nodeCount);
 }

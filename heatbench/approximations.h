@@ -30,11 +30,4 @@ public:
     void setBoundaryValues(const Layer& previous, Layer& next, int nodeCount, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const Layer& previous, double t) override;
-
-private:
-    // The left row A·v_0 + B·v_1 = R and the right row C·v_{N−2} + D·v_{N−1} = S.
-    struct Rows {
-        double A, B, R, C, D, S;
-    };
-    Rows rows(const Layer& previous, int nodeCount, double t);
 };

@@ -20,9 +20,9 @@ namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Columns of the parameter rows: a symbol label, then its input.
-constexpr int kLabel = 72;
-constexpr int kSpin = 80;
-constexpr int kColumn = 160;
+constexpr int kLabel = 68;
+constexpr int kSpin = 76;
+constexpr int kColumn = 150;
 }  // namespace
 
 void Form::setupUi(QWidget* window)
@@ -47,6 +47,7 @@ void Form::setupUi(QWidget* window)
 
     QWidget* p = tab_input;
     const int x0 = 10, x1 = x0 + kColumn, x2 = x0 + 2 * kColumn;
+    const int xg = 466, wg = 268;  // the column of the choices
 
     addHeading(p, "Параметры уравнения", x0, 5, 460);
     addSymbolLabel(p, "a     =", x0, 32, kLabel);
@@ -56,7 +57,7 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "c     =", x2, 32, kLabel);
     eq_c = addDoubleSpinBox(p, "eq_c", -99.99, 99.99, 0.01, 2, x2 + kLabel, 32, kSpin);
     addSymbolLabel(p, "ϝ(x,t)=", x0, 64, kLabel);
-    eq_f = addLineEdit(p, "eq_f", x0 + kLabel, 64, 3 * kColumn - kLabel);
+    eq_f = addLineEdit(p, "eq_f", x0 + kLabel, 64, xg - 8 - x0 - kLabel);
 
     addHeading(p, "Граничные условия", x0, 98, 460);
     addSymbolLabel(p, "α     =", x0, 125, kLabel);
@@ -64,19 +65,20 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "β     =", x1, 125, kLabel);
     beta = addDoubleSpinBox(p, "beta", -99.99, 99.99, 0.01, 2, x1 + kLabel, 125, kSpin);
     addSymbolLabel(p, "φ<sub>0</sub>(t)=", x2, 125, kLabel);
-    phi_l = addLineEdit(p, "phi_l", x2 + kLabel, 125, kColumn - kLabel + 5);
+    phi_l = addLineEdit(p, "phi_l", x2 + kLabel, 125, xg - 8 - x2 - kLabel);
     addSymbolLabel(p, "γ      =", x0, 157, kLabel);
     gamma = addDoubleSpinBox(p, "gamma", -99.99, 99.99, 0.01, 2, x0 + kLabel, 157, kSpin);
     addSymbolLabel(p, "δ      =", x1, 157, kLabel);
     delta = addDoubleSpinBox(p, "delta", -99.99, 99.99, 0.01, 2, x1 + kLabel, 157, kSpin);
     addSymbolLabel(p, "φ<sub>l</sub>(t) =", x2, 157, kLabel);
-    phi_r = addLineEdit(p, "phi_r", x2 + kLabel, 157, kColumn - kLabel + 5);
+    phi_r = addLineEdit(p, "phi_r", x2 + kLabel, 157, xg - 8 - x2 - kLabel);
     addSymbolLabel(p, "l       =", x0, 189, kLabel);
-    rightX = addDoubleSpinBox(p, "rightX", 0.0001, 99.9999, 0.0001, 4, x0 + kLabel, 189, kSpin);
+    rightX = addDoubleSpinBox(p, "rightX", 0.0001, 99.9999, 0.0001, 4, x0 + kLabel, 189,
+                              kSpin + 24);
 
     addHeading(p, "Начальное условие", x0, 223, 460);
     addSymbolLabel(p, "ψ(x) =", x0, 250, kLabel);
-    xi = addLineEdit(p, "xi", x0 + kLabel, 250, 3 * kColumn - kLabel);
+    xi = addLineEdit(p, "xi", x0 + kLabel, 250, xg - 8 - x0 - kLabel);
 
     addHeading(p, "Параметры сетки", x0, 284, 460);
     addSymbolLabel(p, "K = ", x0, 311, kLabel - 30, "Число шагов по t");
@@ -96,7 +98,6 @@ void Form::setupUi(QWidget* window)
     grid_h = addDisplay(p, "grid_h", x2 + kLabel - 30, 343, kSpin + 30, "Шаг по x");
 
     // Each choice lies in its own frame, so the two groups are independent.
-    const int xg = 500, wg = 230;
     methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 130);
     addHeading(methodFrame, "Схема решения", 8, 5, wg - 16);
     method_forward = addRadioButton(methodFrame, "method_forward", "Явная", 8, 35, wg - 16);
@@ -118,7 +119,7 @@ void Form::setupUi(QWidget* window)
     helpButton = addPushButton(p, "helpButton", "Справка", 590, 530);
     closeButton = addPushButton(p, "closeButton", "Выход", 590, 580);
 
-    result.setupUi(tab_result, 740);
+    result.setupUi(tab_result, 740, 635);
 
     setTabChain({eq_a, eq_b, eq_c, eq_f, xi, alpha, beta, phi_l, gamma, delta, phi_r, rightX,
                  grid_k, grid_tau, grid_n, method_forward, method_backward, method_kn, approx_21,

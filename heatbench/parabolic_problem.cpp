@@ -1,31 +1,5 @@
 #include "parabolic_problem.h"
 
-#include "log_file.h"
-
-void ParabolicProblem::setLength(double length)
-{
-    l = length;
-    h = l / (nodeCount - 1);
-}
-
-void ParabolicProblem::setNodeCount(int count)
-{
-    nodeCount = count;
-    h = l / (count - 1);
-}
-
-void ParabolicProblem::setTau(double step)
-{
-    tau = step;
-    T = tau * (layerCount - 1);
-}
-
-void ParabolicProblem::setLayerCount(int count)
-{
-    layerCount = count;
-    T = (count - 1) * tau;
-}
-
 void ParabolicProblem::setMethod(Method& m)
 {
     method = &m;
@@ -40,7 +14,7 @@ void ParabolicProblem::setApproximation(Approximation& a)
 
 void ParabolicProblem::solve(const char* logPath)
 {
-    LogFile log(logPath);
+    LayerLog log(logPath);
     const std::size_t nodes = static_cast<std::size_t>(nodeCount);
     u.assign(static_cast<std::size_t>(layerCount), Layer(nodes, 0.0));
 
@@ -48,19 +22,15 @@ void ParabolicProblem::solve(const char* logPath)
     Layer& first = u[0];
     for (std::size_t i = 0; i < nodes; ++i)
         first[i] = psi(static_cast<double>(i) * h);
-    log.writeRow(first);
-    bool finite = isFiniteLayer(first);
+    log.write(first);
 
     for (int k = 1; k < layerCount; ++k) {
         const std::size_t layer = static_cast<std::size_t>(k);
         // Time comes from the layer number, never from a running sum.
         method->step(u[layer - 1], u[layer], nodeCount, k * tau);
-        log.writeRow(u[layer]);
-        finite = finite && isFiniteLayer(u[layer]);
+        log.write(u[layer]);
     }
-    log.close();
-    if (!finite)
-        throw SolverBadResult();
+    log.finish();
 }
 
 std::string parabolicConstants(double a, double b, double c)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "function_of.h"
+#include "time_grid.h"
 #include "time_layers.h"
 #include "tridiagonal.h"
 
@@ -53,12 +54,9 @@ protected:
     ~Approximation() = default;
 };
 
-class ParabolicProblem {
+// The grid and its setters come from TimeGrid.
+class ParabolicProblem : public TimeGrid {
 public:
-    void setLength(double length);
-    void setNodeCount(int count);
-    void setTau(double step);
-    void setLayerCount(int count);
     void setMethod(Method& m);
     void setApproximation(Approximation& a);
 
@@ -75,12 +73,6 @@ public:
     FunctionOfT phi0;
     double gamma = 0, delta = 0;
     FunctionOfT phiL;
-    double l = 0;
-    double T = 0;        // always tau · (layerCount − 1)
-    int nodeCount = 0;   // n + 1 for n steps
-    int layerCount = 1;  // K + 1 for K steps
-    double h = 0;        // always l / (nodeCount − 1)
-    double tau = 0;
     Method* method = nullptr;
     Approximation* approximation = nullptr;
     Layers u;  // u[k][i] ≈ u(i·h, k·τ)

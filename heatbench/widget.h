@@ -25,8 +25,6 @@ public:
     ~Widget() override;
 
     const char* logFile() const { return logFileName; }
-    // The problem of the last successful calculation, or a default one.
-    const ParabolicProblem& storedResult() const { return *result; }
 
 private slots:
     void on_calcButton_clicked();

@@ -10,52 +10,63 @@ namespace {
 // last node of an accumulated grid that lands a rounding error past b.
 bool stepFits(double x, double b, double h) { return x <= b - h + 1e-8; }
 
-Vector firstEntries(const std::vector<Vector>& states)
+// The state (y, z) inside the solvers. Its arithmetic is that of a
+// two-entry Vector, entry by entry in the same order, without a heap
+// allocation for every intermediate result.
+struct State {
+    double y;
+    double z;
+};
+State operator+(State u, State v) { return {u.y + v.y, u.z + v.z}; }
+State operator-(State u, State v) { return {u.y - v.y, u.z - v.z}; }
+State operator*(State u, double s) { return {u.y * s, u.z * s}; }
+State operator/(State u, double s) { return {u.y / s, u.z / s}; }
+
+State toState(const Vector& v)
+{
+    // A state has exactly two entries; Vector arithmetic would refuse others.
+    if (v.size() != 2)
+        throw MatrixWrongDimensions();
+    return {v[0], v[1]};
+}
+
+// OdeSystem::derivative: (z, F(x, y, z)).
+State derivative(OdeSystem& F, double x, State s) { return {s.z, F.acceleration(x, s.y, s.z)}; }
+
+Vector firstEntries(const std::vector<State>& states)
 {
     Vector y;
     y.reserve(states.size());
-    for (const Vector& state : states)
-        y.push_back(state[0]);
+    for (const State& state : states)
+        y.push_back(state.y);
     return y;
 }
 
-}  // namespace
-
-Vector eulerSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
+// The classical fourth-order method with degraded steps; returns every
+// state, the initial one first.
+std::vector<State> rungeKuttaRun(OdeSystem& F, State initial, double a, double b, double h)
 {
-    Vector state = initial;
-    Vector y{state[0]};
+    std::vector<State> states{initial};
+    State previousIncrement{0, 0};
     for (double x = a; stepFits(x, b, h); x = x + h) {
-        state = state + F.derivative(x, state) * h;
-        y.push_back(state[0]);
-    }
-    return y;
-}
-
-std::vector<Vector> rungeKuttaStates(OdeSystem F, const Vector& initial, double a, double b,
-                                     double h)
-{
-    std::vector<Vector> states{initial};
-    Vector previousIncrement(initial.size());
-    for (double x = a; stepFits(x, b, h); x = x + h) {
-        const Vector& Y = states.back();
+        const State Y = states.back();
         // A failed evaluation leaves its k and all later ones out; the step
         // then uses the classical weights of the k's it has.
-        Vector k1, k2, k3, k4;
+        State k1{}, k2{}, k3{}, k4{};
         int computed = 0;
         try {
-            k1 = F.derivative(x, Y) * h;
+            k1 = derivative(F, x, Y) * h;
             computed = 1;
             const double middle = h * 0.5 + x;
-            k2 = F.derivative(middle, Y + k1 / 2) * h;
+            k2 = derivative(F, middle, Y + k1 / 2) * h;
             computed = 2;
-            k3 = F.derivative(middle, Y + k2 / 2) * h;
+            k3 = derivative(F, middle, Y + k2 / 2) * h;
             computed = 3;
-            k4 = F.derivative(x + h, Y + k3) * h;
+            k4 = derivative(F, x + h, Y + k3) * h;
             computed = 4;
         } catch (...) {
         }
-        Vector increment;
+        State increment;
         switch (computed) {
         case 4: increment = (k1 + k2 * 2 + k3 * 2 + k4) / 6; break;
         case 3: increment = (k1 + k2 * 2 + k3 * 2) / 5; break;
@@ -63,31 +74,53 @@ std::vector<Vector> rungeKuttaStates(OdeSystem F, const Vector& initial, double 
         case 1: increment = k1; break;
         default: increment = previousIncrement; break;
         }
-        Vector next = Y + increment;
-        states.push_back(std::move(next));
-        previousIncrement = std::move(increment);
+        states.push_back(Y + increment);
+        previousIncrement = increment;
     }
+    return states;
+}
+
+}  // namespace
+
+Vector eulerSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
+{
+    State state = toState(initial);
+    Vector y{state.y};
+    for (double x = a; stepFits(x, b, h); x = x + h) {
+        state = state + derivative(F, x, state) * h;
+        y.push_back(state.y);
+    }
+    return y;
+}
+
+std::vector<Vector> rungeKuttaStates(OdeSystem F, const Vector& initial, double a, double b,
+                                     double h)
+{
+    const std::vector<State> run = rungeKuttaRun(F, toState(initial), a, b, h);
+    std::vector<Vector> states;
+    states.reserve(run.size());
+    for (const State& s : run)
+        states.push_back(Vector{s.y, s.z});
     return states;
 }
 
 Vector rungeKuttaSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
 {
-    return firstEntries(rungeKuttaStates(std::move(F), initial, a, b, h));
+    return firstEntries(rungeKuttaRun(F, toState(initial), a, b, h));
 }
 
 Vector adamsSolve(OdeSystem F, const Vector& initial, double a, double b, double h)
 {
-    std::vector<Vector> states = rungeKuttaStates(F, initial, a, std::min(b, a + 3 * h), h);
+    std::vector<State> states = rungeKuttaRun(F, toState(initial), a, std::min(b, a + 3 * h), h);
     // The start has four nodes whenever an Adams step fits; the size test
     // only guards against a start that a rounding error cut short.
     for (double x = a + 3 * h; states.size() >= 4 && stepFits(x, b, h); x = x + h) {
         const std::size_t k = states.size() - 1;
-        const Vector fk = F.derivative(x, states[k]);
-        const Vector fk1 = F.derivative(x - h, states[k - 1]);
-        const Vector fk2 = F.derivative(x - 2 * h, states[k - 2]);
-        const Vector fk3 = F.derivative(x - 3 * h, states[k - 3]);
-        Vector next = states[k] + (fk * 55 - fk1 * 59 + fk2 * 37 - fk3 * 9) * (h / 24);
-        states.push_back(std::move(next));
+        const State fk = derivative(F, x, states[k]);
+        const State fk1 = derivative(F, x - h, states[k - 1]);
+        const State fk2 = derivative(F, x - 2 * h, states[k - 2]);
+        const State fk3 = derivative(F, x - 3 * h, states[k - 3]);
+        states.push_back(states[k] + (fk * 55 - fk1 * 59 + fk2 * 37 - fk3 * 9) * (h / 24));
     }
     return firstEntries(states);
 }
@@ -95,6 +128,10 @@ Vector adamsSolve(OdeSystem F, const Vector& initial, double a, double b, double
 Vector rungeRombergEstimate(const Vector& fine, const Vector& coarse, double h, double H,
                             int order)
 {
+    // The coarse run of the same interval with H = 2h always reaches the
+    // node ⌊i/2⌋; anything shorter cannot be compared.
+    if (!fine.empty() && coarse.size() <= (fine.size() - 1) / 2)
+        throw MatrixWrongDimensions();
     const double divisor = std::pow(H / h, order) - 1;
     Vector estimate(fine.size());
     for (std::size_t i = 0; i < fine.size(); ++i)
@@ -107,14 +144,14 @@ Vector shootingSolve(OdeSystem F, FunctionOfX g, FunctionOfYZ phi, double a, dou
 {
     double previousEta = 1;
     double eta = 1;
-    Vector previousEnd{0, 0};
+    State previousEnd{0, 0};
     for (int integrations = 1;; ++integrations) {
         if (etas)
             etas->push_back(eta);
-        const Vector start = betaIsZero ? Vector{g(eta), eta} : Vector{eta, g(eta)};
-        const std::vector<Vector> states = rungeKuttaStates(F, start, a, b, h);
-        const Vector& end = states.back();
-        if (eps > std::fabs(phi(end[0], end[1])))
+        const State start = betaIsZero ? State{g(eta), eta} : State{eta, g(eta)};
+        const std::vector<State> states = rungeKuttaRun(F, start, a, b, h);
+        const State end = states.back();
+        if (eps > std::fabs(phi(end.y, end.z)))
             return firstEntries(states);
         if (integrations >= shootingIntegrationLimit)
             throw MaxItersCountAchieved();
@@ -123,8 +160,8 @@ Vector shootingSolve(OdeSystem F, FunctionOfX g, FunctionOfYZ phi, double a, dou
         if (integrations == 1) {
             nextEta = 2;
         } else {
-            const double residual = phi(end[0], end[1]);
-            const double denominator = phi(end[0], end[1]) - phi(previousEnd[0], previousEnd[1]);
+            const double residual = phi(end.y, end.z);
+            const double denominator = phi(end.y, end.z) - phi(previousEnd.y, previousEnd.z);
             nextEta = eta - residual * (eta - previousEta) / denominator;
         }
         previousEnd = end;

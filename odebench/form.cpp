@@ -90,12 +90,12 @@ QDoubleSpinBox* numberBox(QWidget* parent, const char* objectName, int x, int y,
 }
 
 QRadioButton* methodButton(QWidget* parent, const char* objectName, const char* caption, int x,
-                           int y, int h = 27)
+                           int y, int w, int h = 27)
 {
     auto* r = new QRadioButton(text(caption), parent);
     name(r, objectName);
     r->setFont(normalFont());
-    r->setGeometry(x, y, 235, h);
+    r->setGeometry(x, y, w, h);
     return r;
 }
 }  // namespace
@@ -123,7 +123,7 @@ void Form::setupUi(QWidget* window)
     // The places of r, p, q and f are those of the boundary-value layout; the
     // Cauchy layout moves p, q and f up and hides r.
     frame = panel(tab, "frame", 10, 10, 231, 201);
-    heading(frame, "Параметры уравнения", 10, 5, 211);
+    heading(frame, "Параметры уравнения", 5, 5, 224);
     label_r = inputLabel(frame, "label_r", text("r(x) = "), 10, 40, 60);
     eq_r = formulaEdit(frame, "eq_r", 70, 40);
     label_p = inputLabel(frame, "label_p", text("p(x) = "), 10, 80, 60);
@@ -134,14 +134,14 @@ void Form::setupUi(QWidget* window)
     eq_f = formulaEdit(frame, "eq_f", 70, 160);
 
     frame_3 = panel(tab, "frame_3", 10, 220, 231, 111);
-    heading(frame_3, "Начальные условия", 10, 5, 211);
+    heading(frame_3, "Начальные условия", 5, 5, 224);
     label_init_y = inputLabel(frame_3, "label_init_y", text("y(a) = "), 10, 40, 70);
     init_y = numberBox(frame_3, "init_y", 90, 40, 91);
     label_init_y_der = inputLabel(frame_3, "label_init_y_der", text("y'(a) = "), 10, 75, 70);
     init_y_der = numberBox(frame_3, "init_y_der", 90, 75, 91);
 
     frame_5 = panel(tab, "frame_5", 10, 340, 231, 71);
-    heading(frame_5, "Шаг сетки", 10, 5, 211);
+    heading(frame_5, "Шаг сетки", 5, 5, 224);
     label_h = inputLabel(frame_5, "label_h", text("h = "), 10, 35, 40);
     h = numberBox(frame_5, "h", 50, 35, 91);
     h->setRange(0.01, 0.1);
@@ -149,7 +149,7 @@ void Form::setupUi(QWidget* window)
     h->setValue(0.1);
 
     frame_6 = panel(tab, "frame_6", 10, 420, 231, 71);
-    heading(frame_6, "Точность вычислений", 10, 5, 211);
+    heading(frame_6, "Точность вычислений", 5, 5, 224);
     label_eps = inputLabel(frame_6, "label_eps", text("ε = 10 ^"), 10, 35, 80);
     eps = new QSpinBox(frame_6);
     name(eps, "eps");
@@ -162,16 +162,18 @@ void Form::setupUi(QWidget* window)
     heading(frame_4, "Метод решения", 10, 5, 471);
     auto* cauchy = new QLabel(text("Задача Коши"), frame_4);
     cauchy->setFont(normalFont());
-    cauchy->setGeometry(10, 35, 235, 25);
-    checkEuler = methodButton(frame_4, "checkEuler", "Метод Эйлера", 10, 65);
-    checkRungeKutta = methodButton(frame_4, "checkRungeKutta", "Метод Рунге-Кутты 4 порядка", 10, 95);
-    checkAdams = methodButton(frame_4, "checkAdams", "Метод Адамса 4 порядка", 10, 125);
+    // The Cauchy column takes the longer names.
+    cauchy->setGeometry(10, 35, 280, 25);
+    checkEuler = methodButton(frame_4, "checkEuler", "Метод Эйлера", 5, 65, 285);
+    checkRungeKutta =
+        methodButton(frame_4, "checkRungeKutta", "Метод Рунге-Кутты 4 порядка", 5, 95, 285);
+    checkAdams = methodButton(frame_4, "checkAdams", "Метод Адамса 4 порядка", 5, 125, 285);
     auto* boundary = new QLabel(text("Краевая задача"), frame_4);
     boundary->setFont(normalFont());
-    boundary->setGeometry(255, 35, 226, 25);
-    checkShooting = methodButton(frame_4, "checkShooting", "Метод стрельбы", 255, 65);
+    boundary->setGeometry(297, 35, 189, 25);
+    checkShooting = methodButton(frame_4, "checkShooting", "Метод стрельбы", 292, 65, 194);
     checkFiniteDifference = methodButton(frame_4, "checkFiniteDifference",
-                                         "Конечно-разностный \nметод", 255, 95, 50);
+                                         "Конечно-разностный \nметод", 292, 95, 194, 50);
     checkEuler->setChecked(true);
 
     // The left condition on the upper row, the right one below it:
@@ -220,7 +222,9 @@ void Form::setupUi(QWidget* window)
     frame_8 = panel(tab_2, "frame_8", 480, 10, 261, 91);
     heading(frame_8, "Погрешность", 10, 5, 240);
     auto* comparison = new QLabel(text("(cравнение с точным решением)"), frame_8);
-    comparison->setGeometry(10, 25, 245, 22);
+    // A smaller font keeps the whole line inside the frame.
+    comparison->setFont(QFont(comparison->font().family(), 10));
+    comparison->setGeometry(10, 27, 245, 20);
     deltaError = new QLineEdit(frame_8);
     name(deltaError, "deltaError");
     deltaError->setReadOnly(true);

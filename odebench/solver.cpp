@@ -9,5 +9,5 @@ Vector OdeSystem::derivative(double x, const Vector& state)
         throw MatrixWrongDimensions();
     const double y = state[0];
     const double z = state[1];
-    return Vector{z, F(x, y, z)};
+    return Vector{z, acceleration(x, y, z)};
 }

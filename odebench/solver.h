@@ -19,6 +19,8 @@ public:
     // own z at full precision; F sees x, y and z with six significant digits.
     // A NaN or infinite x, y or z fails with ExpressionBadResult.
     Vector derivative(double x, const Vector& state);
+    // The second entry alone, F(x, y, z), for callers that keep y and z apart.
+    double acceleration(double x, double y, double z) { return F(x, y, z); }
 
 private:
     FunctionOfXYZ F;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,27 +1,28 @@
 #include "form.h"
 
+#include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGraphicsView>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
-#include <qwt_plot.h>
 
+#include "form_widgets.h"
 #include "frame.h"
 
 namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, int x, int y)
-{
-    auto* b = new QPushButton(text(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(boldFont());
-    b->setGeometry(x, y, 131, 41);
-    return b;
-}
+// Columns of the parameter rows: a symbol label, then its input.
+constexpr int kLabel = 68;
+constexpr int kSpin = 76;
+constexpr int kColumn = 150;
 }  // namespace
 
 void Form::setupUi(QWidget* window)
@@ -44,32 +45,106 @@ void Form::setupUi(QWidget* window)
     tab_result->setObjectName(QStringLiteral("tab_result"));
     tabWidget->addTab(tab_result, text("Результат"));
 
-    taskLabel = new QLabel(text("Общий вид решаемой задачи:"), tab_input);
-    taskLabel->setObjectName(QStringLiteral("taskLabel"));
-    taskLabel->setFont(boldFont());
-    taskLabel->setGeometry(10, 400, 400, 25);
-    taskView = new QGraphicsView(tab_input);
+    QWidget* p = tab_input;
+    const int x0 = 10, x1 = x0 + kColumn, x2 = x0 + 2 * kColumn;
+    const int xg = 490, wg = 336;  // the column of the choices
+    const int edgeX = xg - 8;      // where the parameter rows end
+    const int halfX = x0 + (edgeX - x0) / 2;
+
+    addHeading(p, "Параметры уравнения", x0, 5, 460);
+    addSymbolLabel(p, "a     =", x0, 32, kLabel);
+    eq_a = addDoubleSpinBox(p, "eq_a", -99.99, 99.99, 0.01, 2, x0 + kLabel, 32, kSpin);
+    addSymbolLabel(p, "b     =", x1, 32, kLabel);
+    eq_b = addDoubleSpinBox(p, "eq_b", -99.99, 99.99, 0.01, 2, x1 + kLabel, 32, kSpin);
+    addSymbolLabel(p, "c     =", x2, 32, kLabel);
+    eq_c = addDoubleSpinBox(p, "eq_c", -99.99, 99.99, 0.01, 2, x2 + kLabel, 32, kSpin);
+    addSymbolLabel(p, "e     =", x0, 64, kLabel);
+    eq_e = addDoubleSpinBox(p, "eq_e", -99.99, 99.99, 0.01, 2, x0 + kLabel, 64, kSpin);
+    addSymbolLabel(p, "f(x,t) =", x1, 64, kLabel + 10);
+    eq_f = addLineEdit(p, "eq_f", x1 + kLabel + 10, 64, edgeX - x1 - kLabel - 10);
+
+    addHeading(p, "Граничные условия", x0, 98, 460);
+    addSymbolLabel(p, "α     =", x0, 125, kLabel);
+    alpha = addDoubleSpinBox(p, "alpha", -99.99, 99.99, 0.01, 2, x0 + kLabel, 125, kSpin);
+    addSymbolLabel(p, "β     =", x1, 125, kLabel);
+    beta = addDoubleSpinBox(p, "beta", -99.99, 99.99, 0.01, 2, x1 + kLabel, 125, kSpin);
+    addSymbolLabel(p, "φ<sub>0</sub>(t)=", x2, 125, kLabel);
+    phi_l = addLineEdit(p, "phi_l", x2 + kLabel, 125, edgeX - x2 - kLabel);
+    addSymbolLabel(p, "γ      =", x0, 157, kLabel);
+    gamma = addDoubleSpinBox(p, "gamma", -99.99, 99.99, 0.01, 2, x0 + kLabel, 157, kSpin);
+    addSymbolLabel(p, "δ      =", x1, 157, kLabel);
+    delta = addDoubleSpinBox(p, "delta", -99.99, 99.99, 0.01, 2, x1 + kLabel, 157, kSpin);
+    addSymbolLabel(p, "φ<sub>l</sub>(t) =", x2, 157, kLabel);
+    phi_r = addLineEdit(p, "phi_r", x2 + kLabel, 157, edgeX - x2 - kLabel);
+    addSymbolLabel(p, "l       =", x0, 189, kLabel);
+    rightX = addDoubleSpinBox(p, "rightX", 0.0001, 99.9999, 0.0001, 4, x0 + kLabel, 189,
+                              kSpin + 24);
+
+    addHeading(p, "Начальные условия", x0, 223, 460);
+    const int initialLabel = 84;
+    addSymbolLabel(p, "ψ<sub>1</sub>(x) =", x0, 250, initialLabel);
+    xi1 = addLineEdit(p, "xi1", x0 + initialLabel, 250, halfX - x0 - initialLabel - 8);
+    addSymbolLabel(p, "ψ<sub>2</sub>(x) =", halfX, 250, initialLabel);
+    xi2 = addLineEdit(p, "xi2", halfX + initialLabel, 250, edgeX - halfX - initialLabel);
+    addSymbolLabel(p, "ψ<sub>1</sub>'(x) =", x0, 282, initialLabel);
+    xi1_der1 = addLineEdit(p, "xi1_der1", x0 + initialLabel, 282, halfX - x0 - initialLabel - 8);
+    addSymbolLabel(p, "ψ<sub>1</sub>''(x)=", halfX, 282, initialLabel);
+    xi1_der2 = addLineEdit(p, "xi1_der2", halfX + initialLabel, 282, edgeX - halfX - initialLabel);
+
+    addHeading(p, "Параметры сетки", x0, 316, 460);
+    addSymbolLabel(p, "K = ", x0, 343, kLabel - 30, "Число шагов по t");
+    grid_k = addSpinBox(p, "grid_k", 1, 9999, x0 + kLabel - 30, 343, kSpin + 30,
+                        "Число шагов по t");
+    addSymbolLabel(p, "τ =", x1, 343, kLabel - 30, "Шаг по t");
+    grid_tau = addDoubleSpinBox(p, "grid_tau", 0.0001, 0.1, 0.0001, 4, x1 + kLabel - 30, 343,
+                                kSpin + 30, "Шаг по t");
+    addSymbolLabel(p, "n = ", x2, 343, kLabel - 30, "Число шагов по x");
+    grid_n = addSpinBox(p, "grid_n", 2, 50, x2 + kLabel - 30, 343, kSpin + 30,
+                        "Число шагов по x");
+    addSymbolLabel(p, "σ =", x0, 375, kLabel - 30, "Число Куранта");
+    sigma = addDisplay(p, "sigma", x0 + kLabel - 30, 375, kSpin + 30, "Число Куранта");
+    addSymbolLabel(p, "T =", x1, 375, kLabel - 30);
+    grid_T = addDisplay(p, "grid_T", x1 + kLabel - 30, 375, kSpin + 30);
+    addSymbolLabel(p, "h =", x2, 375, kLabel - 30, "Шаг по x");
+    grid_h = addDisplay(p, "grid_h", x2 + kLabel - 30, 375, kSpin + 30, "Шаг по x");
+
+    // Each choice lies in its own frame, so the three groups are independent.
+    methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 128);
+    addHeading(methodFrame, "Схема решения", 8, 5, wg - 16);
+    method_forward = addRadioButton(methodFrame, "method_forward", "Явная (крест)", 8, 35, wg - 16);
+    method_backward = addRadioButton(methodFrame, "method_backward", "Неявная", 8, 65, wg - 16);
+    method_unstable =
+        addRadioButton(methodFrame, "method_unstable", "Неустойчивая", 8, 95, wg - 16);
+    initApproxFrame = addGroupFrame(p, "initApproxFrame", xg, 143, wg, 118);
+    addHeading(initApproxFrame, "Аппроксимация начальных условий", 8, 5, wg - 16, 50);
+    initapprox_1 = addRadioButton(initApproxFrame, "initapprox_1", "1 порядка", 8, 57, wg - 16);
+    initapprox_2 = addRadioButton(initApproxFrame, "initapprox_2", "2 порядка", 8, 87, wg - 16);
+    approxFrame = addGroupFrame(p, "approxFrame", xg, 271, wg, 148);
+    addHeading(approxFrame, "Аппроксимация граничных условий", 8, 5, wg - 16, 50);
+    approx_21 = addRadioButton(approxFrame, "approx_21", "2 точечная 1 порядка", 8, 57, wg - 16);
+    approx_32 = addRadioButton(approxFrame, "approx_32", "3 точечная 2 порядка", 8, 87, wg - 16);
+    approx_22 = addRadioButton(approxFrame, "approx_22", "2 точечная 2 порядка", 8, 117, wg - 16);
+
+    taskLabel = addHeading(p, "Общий вид решаемой задачи:", x0, 412, 400);
+    taskView = new QGraphicsView(p);
     taskView->setObjectName(QStringLiteral("taskView"));
-    taskView->setGeometry(10, 430, 440, 200);
+    taskView->setGeometry(x0, 440, 460, 212);
 
-    calcButton = button(tab_input, "calcButton", "Расчет", 590, 430);
-    clearButton = button(tab_input, "clearButton", "Очистить", 590, 480);
-    helpButton = button(tab_input, "helpButton", "Справка", 590, 530);
-    closeButton = button(tab_input, "closeButton", "Выход", 590, 580);
+    calcButton = addPushButton(p, "calcButton", "Расчет", 690, 450);
+    clearButton = addPushButton(p, "clearButton", "Очистить", 690, 500);
+    helpButton = addPushButton(p, "helpButton", "Справка", 690, 550);
+    closeButton = addPushButton(p, "closeButton", "Выход", 690, 600);
 
-    solutionLabel = new QLabel(text("U(x,t) ="), tab_result);
-    solutionLabel->setObjectName(QStringLiteral("solutionLabel"));
-    solutionLabel->setGeometry(10, 40, 80, 27);
-    solution = new QLineEdit(tab_result);
-    solution->setObjectName(QStringLiteral("solution"));
-    solution->setGeometry(90, 40, 400, 27);
+    result.setupUi(tab_result, 840, 655);
 
-    plot_graph = new QwtPlot(tab_result);
-    plot_graph->setObjectName(QStringLiteral("plot_graph"));
-    plot_graph->setGeometry(10, 130, 720, 250);
-    plot_error = new QwtPlot(tab_result);
-    plot_error->setObjectName(QStringLiteral("plot_error"));
-    plot_error->setGeometry(10, 390, 720, 240);
+    setTabChain({eq_a,         eq_b,        eq_c,        eq_e,           eq_f,
+                 xi1,          xi2,         xi1_der1,    xi1_der2,       alpha,
+                 beta,         phi_l,       gamma,       delta,          phi_r,
+                 rightX,       grid_k,      grid_tau,    grid_n,         method_forward,
+                 method_backward, method_unstable, initapprox_1, initapprox_2, approx_21,
+                 approx_32,    approx_22,   taskView,    calcButton,     clearButton,
+                 helpButton,   closeButton, tabWidget,   result.solution, result.layerSelectors[0],
+                 result.layerSelectors[1], result.layerSelectors[2]});
 
     tabWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(window);

@@ -1,6 +1,8 @@
-#include <QApplication>
-
+// The window first: the formula engine it includes has a member that Qt's
+// "slots" keyword would swallow.
 #include "widget.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {

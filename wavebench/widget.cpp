@@ -1,24 +1,39 @@
 #include "widget.h"
 
-#include <QLineEdit>
-#include <qwt_plot.h>
+#include <cmath>
 
-#include "exception.h"
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "errors.h"
 #include "form.h"
 #include "frame.h"
 #include "reporting_guard.h"
 
-Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new Form)
+namespace {
+// An empty line edit stands for the formula "0".
+std::string formula(const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    return text.isEmpty() ? std::string("0") : text.toUtf8().toStdString();
+}
+}  // namespace
+
+Widget::Widget(QWidget* parent)
+    : QWidget(parent), result(std::make_unique<HyperbolicProblem>()), form(new Form)
 {
     Q_INIT_RESOURCE(wavebench);
     form->setupUi(this);
     setCLocale();
-    form->plot_graph->setTitle(QString::fromUtf8("Решение"));
-    form->plot_error->setTitle(QString::fromUtf8("Погрешность"));
-    setupGrid(solutionGrid, form->plot_graph);
-    setupGrid(errorGrid, form->plot_error);
-    insertLegend(form->plot_graph, legend);
     clearInputs();
+    updateCourant();
+    updateStepX();
+    updateDuration();
+    plots.setup(form->result);
+    plots.setLayerMaximum(result->layerCount - 1);
     clearResults();
     composeLogFileName();
     showTaskPicture(form->taskView, QStringLiteral(":/res/task.png"));
@@ -29,26 +44,117 @@ Widget::~Widget() { delete form; }
 
 void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
-void Widget::clearInputs() { form->solution->clear(); }
+void Widget::clearInputs()
+{
+    form->eq_a->setValue(1);
+    form->eq_b->setValue(0);
+    form->eq_c->setValue(0);
+    form->eq_e->setValue(0);
+    form->eq_f->clear();
+    form->xi1->clear();
+    form->xi2->clear();
+    form->xi1_der1->clear();
+    form->xi1_der2->clear();
+    form->alpha->setValue(0);
+    form->beta->setValue(0);
+    form->phi_l->clear();
+    form->gamma->setValue(0);
+    form->delta->setValue(0);
+    form->phi_r->clear();
+    form->rightX->setValue(1);
+    form->grid_n->setValue(10);
+    form->grid_k->setValue(1000);
+    form->grid_tau->setValue(0.001);
+    form->result.solution->clear();
+    form->method_forward->click();
+    form->approx_21->click();
+    form->initapprox_1->click();
+}
 
 void Widget::clearResults()
 {
-    for (QwtPlotCurve& c : numericCurves)
-        c.detach();
-    for (QwtPlotCurve& c : analyticCurves)
-        c.detach();
-    errorCurve.detach();
-    redrawPlot(form->plot_graph);
-    redrawPlot(form->plot_error);
+    plots.resetSelectors();
+    result = std::make_unique<HyperbolicProblem>();
+    plots.setLayerMaximum(0);
+    plots.detachCurves();
+}
+
+StoredLayers Widget::storedLayers() const
+{
+    const HyperbolicProblem& r = *result;
+    return StoredLayers{r.u, r.nodeCount, r.h, r.tau, hyperbolicConstants(r.a, r.b, r.c, r.e)};
+}
+
+// σ = a·τ/h with the first power of h: the cross scheme's Courant number.
+void Widget::updateCourant()
+{
+    const double h = form->rightX->value() / form->grid_n->value();
+    form->sigma->display(form->eq_a->value() * form->grid_tau->value() / h);
+}
+
+void Widget::updateStepX() { form->grid_h->display(form->rightX->value() / form->grid_n->value()); }
+
+void Widget::updateDuration()
+{
+    form->grid_T->display(form->grid_k->value() * form->grid_tau->value());
 }
 
 void Widget::on_calcButton_clicked()
 {
-    runGuarded([this] {
-        clearResults();
-        setCLocale();
+    runGuarded([this] { calculate(); });
+}
+
+void Widget::calculate()
+{
+    clearResults();
+    setCLocale();
+    // The equation has a², so a negative a is as fast as its magnitude: the
+    // limit holds for |σ|.
+    if (method == &forward && std::fabs(form->sigma->value()) > 1.0)
+        throw BadSigma();
+
+    auto problem = std::make_unique<HyperbolicProblem>();
+    HyperbolicProblem& p = *problem;
+    p.a = form->eq_a->value();
+    if (p.a * p.a < 1e-5)
+        throw BadEqACoefficient();
+    p.b = form->eq_b->value();
+    p.c = form->eq_c->value();
+    p.e = form->eq_e->value();
+    const std::string constants = hyperbolicConstants(p.a, p.b, p.c, p.e);
+    // Only compiled here; the formulas are first evaluated by solve.
+    p.f = FunctionOfXT(formula(form->eq_f), constants);
+    p.psi1 = FunctionOfX(formula(form->xi1), constants);
+    p.psi2 = FunctionOfX(formula(form->xi2), constants);
+    p.psi1d = FunctionOfX(formula(form->xi1_der1), constants);
+    p.psi1dd = FunctionOfX(formula(form->xi1_der2), constants);
+
+    p.alpha = form->alpha->value();
+    p.beta = form->beta->value();
+    if (std::fabs(p.alpha) + std::fabs(p.beta) < 1e-5)
         throw IncorrectBoundaryConditions();
-    });
+    p.phi0 = FunctionOfT(formula(form->phi_l), constants);
+
+    p.gamma = form->gamma->value();
+    p.delta = form->delta->value();
+    if (std::fabs(p.gamma) + std::fabs(p.delta) < 1e-5)
+        throw IncorrectBoundaryConditions();
+    p.phiL = FunctionOfT(formula(form->phi_r), constants);
+
+    p.setLayerCount(form->grid_k->value() + 1);
+    p.setNodeCount(form->grid_n->value() + 1);
+    p.setLength(form->rightX->value());
+    p.setTau(form->grid_tau->value());
+    p.setMethod(*method);
+    p.setApproximation(*approximation);
+    p.setInitApproximation(*initApproximation);
+
+    p.solve(logFileName);
+
+    result = std::move(problem);
+    plots.setLayerMaximum(result->layerCount - 1);
+    plots.plotAll(storedLayers());
+    showSuccess();
 }
 
 void Widget::on_clearButton_clicked()
@@ -73,5 +179,48 @@ void Widget::on_closeButton_clicked() { close(); }
 
 void Widget::on_solution_returnPressed()
 {
-    runGuarded([] { setCLocale(); });
+    runGuarded([this] {
+        setCLocale();
+        plots.plotAll(storedLayers());
+    });
 }
+
+void Widget::on_eq_a_valueChanged(double) { updateCourant(); }
+
+void Widget::on_rightX_valueChanged(double)
+{
+    updateCourant();
+    updateStepX();
+}
+
+void Widget::on_grid_n_valueChanged(int)
+{
+    updateCourant();
+    updateStepX();
+}
+
+void Widget::on_grid_k_valueChanged(int) { updateDuration(); }
+
+void Widget::on_grid_tau_valueChanged(double)
+{
+    updateCourant();
+    updateDuration();
+}
+
+void Widget::on_method_forward_clicked() { method = &forward; }
+void Widget::on_method_backward_clicked() { method = &backward; }
+void Widget::on_method_unstable_clicked() { method = &unstable; }
+void Widget::on_initapprox_1_clicked() { initApproximation = &firstOrder; }
+void Widget::on_initapprox_2_clicked() { initApproximation = &secondOrder; }
+void Widget::on_approx_21_clicked() { approximation = &twoPointFirstOrder; }
+void Widget::on_approx_32_clicked() { approximation = &threePointSecondOrder; }
+void Widget::on_approx_22_clicked() { approximation = &twoPointSecondOrder; }
+
+void Widget::selectLayer(int j, int k)
+{
+    runGuarded([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
+}
+
+void Widget::on_plot_n1_valueChanged(int k) { selectLayer(0, k); }
+void Widget::on_plot_n2_valueChanged(int k) { selectLayer(1, k); }
+void Widget::on_plot_n3_valueChanged(int k) { selectLayer(2, k); }

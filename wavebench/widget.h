@@ -1,11 +1,20 @@
 #pragma once
 
-#include <QWidget>
-#include <qwt_legend.h>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_grid.h>
+// The wavebench window: the hyperbolic problem typed by the user, the choice
+// of scheme, initial and boundary approximation, the calculation and its
+// result page.
 
+#include <memory>
+
+// The numerics before any Qt header: the formula engine has a member that
+// Qt's "slots" keyword would swallow.
+#include "approximations.h"
 #include "calculation_log.h"
+#include "hyperbolic_problem.h"
+#include "result_page.h"
+#include "schemes.h"
+
+#include <QWidget>
 
 class Form;
 
@@ -25,17 +34,52 @@ private slots:
     void on_closeButton_clicked();
     void on_solution_returnPressed();
 
+    void on_eq_a_valueChanged(double);
+    void on_rightX_valueChanged(double);
+    void on_grid_n_valueChanged(int);
+    void on_grid_k_valueChanged(int);
+    void on_grid_tau_valueChanged(double);
+
+    void on_method_forward_clicked();
+    void on_method_backward_clicked();
+    void on_method_unstable_clicked();
+    void on_initapprox_1_clicked();
+    void on_initapprox_2_clicked();
+    void on_approx_21_clicked();
+    void on_approx_32_clicked();
+    void on_approx_22_clicked();
+
+    void on_plot_n1_valueChanged(int k);
+    void on_plot_n2_valueChanged(int k);
+    void on_plot_n3_valueChanged(int k);
+
 private:
     void composeLogFileName();
     void clearInputs();
     void clearResults();
+    void updateCourant();
+    void updateStepX();
+    void updateDuration();
+    void calculate();
+    void selectLayer(int j, int k);
+    StoredLayers storedLayers() const;
 
-    QwtPlotCurve numericCurves[3];
-    QwtPlotCurve analyticCurves[3];
-    QwtPlotCurve errorCurve;
-    QwtPlotGrid solutionGrid;
-    QwtPlotGrid errorGrid;
-    QwtLegend legend;
+    ForwardFiniteDifference forward;
+    BackwardFiniteDifference backward;
+    UnstableFiniteDifference unstable;
+    TwoPointFirstOrder twoPointFirstOrder;
+    ThreePointSecondOrder threePointSecondOrder;
+    TwoPointSecondOrder twoPointSecondOrder;
+    FirstOrder firstOrder;
+    SecondOrder secondOrder;
+    Method* method = &forward;
+    Approximation* approximation = &twoPointFirstOrder;
+    InitApproximation* initApproximation = &firstOrder;
+    // Held on the heap so that the problem keeps its address when it
+    // becomes the stored result: the scheme objects still point to it.
+    std::unique_ptr<HyperbolicProblem> result;
+
+    ResultPlots plots;
     char logFileName[kLogFileNameSize];
     Form* form;
 };

@@ -1,4 +1,5 @@
-// The real approxbench window on the offscreen platform: its widgets are
+// The real approxbench window on the offscreen platform (what every window
+// shares, title, size, help and close, is the frame tests'): its widgets are
 // found by object name, driven through their own slots, and every modal box
 // is recorded and closed. Each test works in a directory of its own, since
 // the window points standard error at a log file in the current directory.
@@ -149,9 +150,6 @@ const char* const kInterpolationTrace =
 
 TEST_F(ApproxbenchWindow, StartsWithTheInterpolationLayout)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvolen 3"));
-    EXPECT_EQ(window->minimumSize(), QSize(670, 550));
-    EXPECT_EQ(window->maximumSize(), QSize(670, 550));
     EXPECT_TRUE(child<QRadioButton>("checkInterpolation")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("checkRectMethod")->isChecked());
     EXPECT_EQ(child<QSpinBox>("n")->value(), 3);
@@ -386,6 +384,20 @@ TEST_F(ApproxbenchWindow, InterpolationThroughOneNode)
     EXPECT_NEAR(newton->sample(99).x(), 1.5, 1e-15);
 }
 
+TEST_F(ApproxbenchWindow, CurvesGetOnlyFiniteSamples)
+{
+    // The first divided difference overflows, so the Newton polynomial has
+    // no finite value anywhere; the nodes themselves are finite.
+    child<QSpinBox>("n")->setValue(1);
+    setNodes({0, 0.5});
+    setFormula("1e308*x*2");
+    expectSuccess(calculate());
+    EXPECT_EQ(textOf("res2"), QStringLiteral("0+inf(x+0)"));
+    ASSERT_EQ(curves().size(), 2u);
+    EXPECT_EQ(curveTitled("N(x)")->dataSize(), 0u);
+    EXPECT_EQ(curveTitled("f(x)")->dataSize(), 2u);
+}
+
 TEST_F(ApproxbenchWindow, InterpolationOfAnEmptyFormulaIsZero)
 {
     setNodes({0, 1, 2, 3});
@@ -484,6 +496,16 @@ TEST_F(ApproxbenchWindow, LeastSquaresOfSixNodes)
     EXPECT_NE(second, std::string::npos);
     EXPECT_TRUE(endsWith(trace, "LUP decomposition stop.\n\nLeast squares task end.\n\n"))
         << trace;
+}
+
+TEST_F(ApproxbenchWindow, LeastSquaresOfNearlyEqualAbscissas)
+{
+    // Distinct nodes, but the normal matrix's second pivot is about 2e-9.
+    click("checkMNK");
+    setNodes({1e-5, 2e-5, 3e-5, 4e-5, 5e-5, 6e-5}, {1, 2, 3, 4, 5, 6});
+    expectError(calculate(), "Матрица системы является вырожденной");
+    EXPECT_TRUE(textOf("res1").isEmpty());
+    EXPECT_TRUE(endsWith(log(), "Error: matrix is singular.\n\n"));
 }
 
 TEST_F(ApproxbenchWindow, DifferentiationOfTheCubic)
@@ -603,34 +625,6 @@ TEST_F(ApproxbenchWindow, ClearResetsEverything)
     EXPECT_TRUE(child<QRadioButton>("checkMNK")->isChecked());
 }
 
-TEST_F(ApproxbenchWindow, HelpText)
-{
-    const auto boxes = collectBoxes([this] { click("helpButton"); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Справка"));
-    EXPECT_EQ(boxes[0].text,
-              QString::fromUtf8(
-                  "Для ввода функции f(x) необходимо заполнить соответствующее текстовое поле. "
-                  "Вводимый текст должен являться корректным математическим выражением и может "
-                  "содержать только латинские буквы, цифры, круглые скобки, знаки "
-                  "арифметических операций (+ - * / ^), десятичные разделители (.), знаки "
-                  "экспоненты (e E) и пробелы. Названия функций, переменных и констант должны "
-                  "начинаться с латинских букв, но могут содержать и цифры. При записи "
-                  "вещественных чисел обязательно указывать целую часть (0.1 - корректно, .1 - "
-                  "некорректно). Используемые переменные должны быть известны (в выражении для "
-                  "f(x) можно использовать только переменную x). Если поле не заполнено, функция "
-                  "считается тождественно равной 0.\n"
-                  "\n"
-                  "Cписок доступных функций и констант:\n"
-                  "sin(x)  cos(x)  tg(x)  ctg(x)  arcsin(x)  arccos(x)  arctg(x)  arcctg(x)  "
-                  "exp(x)  ln(x)  log10(x)  log2(x)  abs(x)  sqrt(x)  sinh(x)  cosh(x)  pi\n"
-                  "\n"
-                  "Примеры корректных выражений:\n"
-                  "sin(2*pi*x)*exp(-4*pi^2*x)\n"
-                  "0.5 * (1. + 0.2 - 1e-1)\n"
-                  "log10(3) - ln(3) / ln(10)\n"));
-}
-
 TEST_F(ApproxbenchWindow, TabOrder)
 {
     const char* const order[] = {"checkInterpolation", "checkSpline", "checkMNK",
@@ -651,12 +645,6 @@ TEST_F(ApproxbenchWindow, TabOrder)
         w = w->nextInFocusChain();
     } while (w != expected.front() && chain.size() < expected.size());
     EXPECT_EQ(chain, expected);
-}
-
-TEST_F(ApproxbenchWindow, CloseButtonClosesTheWindow)
-{
-    click("closeButton");
-    EXPECT_FALSE(window->isVisible());
 }
 
 // A log that cannot be created ends the program with status 1 after a box,

@@ -6,14 +6,33 @@
 //   BM_Solve/<method>      the solve with its log (goal: 400 ms)
 //   BM_ErrorCurve/<kind>   the analytic solution compiled and the error curve
 //                          of one section kind computed (goal: 100 ms)
-// Both report peak_ratio: the most bytes held through operator new during
-// one iteration beyond what was held before it, over the size of the stored
+//   BM_WindowCalculation/<method>  the window's whole calculation through
+//                          its "Расчет" button: inputs read, solve with log,
+//                          sections and error curve drawn, the success box
+//                          shown and closed
+//   BM_WindowKind/<kind>   a kind button of the result page: the three
+//                          sections and the error curve of that kind drawn
+// method 0 is alternating directions, 1 fractional steps; kind 0 is
+// "Срез по xy", 1 "Срез по xt", 2 "Срез по yt".
+// All report peak_ratio: the most bytes held through operator new during one
+// iteration beyond what was held before it, over the size of the stored
 // solution (goal: 3).
 //
 // Run: heat2dbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include <memory>
 #include <string>
 
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,10 +41,11 @@
 #include "parabolic_problem_2d.h"
 #include "sections.h"
 #include "splitting_methods.h"
+#include "widget.h"
 
 namespace {
 
-const std::string kLogPath = "/tmp/heat2dbench-bench-" + std::to_string(getpid()) + ".txt";
+const char* const kLogPath = "heat2dbench-bench-log.txt";
 
 AlternativeDirectionsMethod alternatingDirections;
 FractionalStepsMethod fractionalSteps;
@@ -82,12 +102,12 @@ void BM_Solve(benchmark::State& state)
         ParabolicProblem2D p = largestProblem(method);
         const std::size_t before = counting::currentBytes();
         counting::resetPeak();
-        p.solve(kLogPath.c_str());
+        p.solve(kLogPath);
         ratio = static_cast<double>(counting::peakBytes() - before) / solutionBytes(p);
         benchmark::DoNotOptimize(p.u.data());
     }
     state.counters["peak_ratio"] = ratio;
-    unlink(kLogPath.c_str());
+    unlink(kLogPath);
 }
 BENCHMARK(BM_Solve)->ArgName("method")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -95,8 +115,8 @@ void BM_ErrorCurve(benchmark::State& state)
 {
     static ParabolicProblem2D solved = [] {
         ParabolicProblem2D p = largestProblem(&alternatingDirections);
-        p.solve(kLogPath.c_str());
-        unlink(kLogPath.c_str());
+        p.solve(kLogPath);
+        unlink(kLogPath);
         return p;
     }();
     const int kind = static_cast<int>(state.range(0));
@@ -113,6 +133,118 @@ void BM_ErrorCurve(benchmark::State& state)
 }
 BENCHMARK(BM_ErrorCurve)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The window with the inputs above; the boxes it opens are closed at once.
+class Window {
+public:
+    Window()
+    {
+        auto set = [&](const char* name, double v) {
+            widget.findChild<QDoubleSpinBox*>(QString::fromLatin1(name))->setValue(v);
+        };
+        auto text = [&](const char* name, const char* formula) {
+            widget.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(formula);
+        };
+        for (const char* name :
+             {"alpha1", "beta1", "alpha2", "beta2", "alpha3", "beta3", "alpha4", "beta4"})
+            set(name, 1);
+        widget.findChild<QSpinBox*>(QStringLiteral("grid_nx"))->setValue(30);
+        widget.findChild<QSpinBox*>(QStringLiteral("grid_ny"))->setValue(30);
+        widget.findChild<QSpinBox*>(QStringLiteral("grid_K"))->setValue(2000);
+        set("grid_tau", 0.001);
+        text("eq_f", "exp(-t)*sin(x)*sin(y)");
+        text("psi", "sin(x)*sin(y)");
+        text("phi1", "exp(-t)*sin(y)");
+        text("phi2", "exp(-t)*sin(y)*(cos(1)+sin(1))");
+        text("phi3", "exp(-t)*sin(x)");
+        text("phi4", "exp(-t)*sin(x)*(cos(1)+sin(1))");
+        text("solution", "exp(-t)*sin(x)*sin(y)");
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    if (box->isVisible())
+                        box->accept();
+        });
+        closer.start(1);
+    }
+
+    void click(const char* name)
+    {
+        widget.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    }
+
+    Widget widget{nullptr};
+
+private:
+    QTimer closer;
+};
+
+const char* const kMethodButtons[2] = {"method_alternative_directions", "method_fractional_steps"};
+const char* const kKindButtons[3] = {"plot_xy", "plot_xt", "plot_yt"};
+const double kStoredSolutionBytes = 2001.0 * 31 * 31 * sizeof(double);
+
+// A fresh window for every iteration, so that no solution of an earlier
+// calculation is held when the peak is taken.
+void BM_WindowCalculation(benchmark::State& state)
+{
+    double ratio = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>();
+        window->click(kMethodButtons[state.range(0)]);
+        const std::size_t before = counting::currentBytes();
+        counting::resetPeak();
+        state.ResumeTiming();
+        window->click("calcButton");
+        state.PauseTiming();
+        ratio = static_cast<double>(counting::peakBytes() - before) / kStoredSolutionBytes;
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_ratio"] = ratio;
+}
+BENCHMARK(BM_WindowCalculation)
+    ->ArgName("method")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_WindowKind(benchmark::State& state)
+{
+    static std::unique_ptr<Window> window;
+    if (!window) {
+        window = std::make_unique<Window>();
+        window->click("calcButton");
+    }
+    const char* button = kKindButtons[state.range(0)];
+    double ratio = 0;
+    for (auto _ : state) {
+        const std::size_t before = counting::currentBytes();
+        counting::resetPeak();
+        window->click(button);
+        ratio = static_cast<double>(counting::peakBytes() - before) / kStoredSolutionBytes;
+    }
+    state.counters["peak_ratio"] = ratio;
+}
+BENCHMARK(BM_WindowKind)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The window writes its log into the working directory.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/heat2dbench-bench-XXXXXX"));
+    if (!dir.isValid() || chdir(dir.path().toLocal8Bit().constData()) != 0)
+        return 2;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (chdir(QDir::tempPath().toLocal8Bit().constData()) != 0)
+        return 2;
+    return 0;
+}

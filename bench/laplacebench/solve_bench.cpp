@@ -1,8 +1,11 @@
 // Whole solves of the elliptic problem, log included, on one core:
-//   Converging30   30 × 30 steps, f = sin(x)*cos(y), mixed conditions whose
-//                  exact solution is 0.5·sin(x)·cos(y); Seidel converges.
-//   Limit30        the same data by Liebmann, which runs into the limit of
-//                  3888 sweeps (3890 sweeps, then MaxItersCountAchieved).
+//   Converging30         30 × 30 steps, f = sin(x)*cos(y), Robin conditions
+//                        (αk = ∓1, βk = 1) whose exact solution is
+//                        0.5·sin(x)·cos(y); Seidel converges.
+//   Converging30Liebmann the same with αk = ∓0.01, which Liebmann settles.
+//   Limit30              the data of Converging30 by Liebmann, which runs into
+//                        the limit of 3888 sweeps (3890 sweeps, then
+//                        MaxItersCountAchieved).
 //   Never2x2       2 × 2 steps, Neumann conditions that no solution satisfies
 //                  (875000 + 2 sweeps, then MaxItersCountAchieved).
 //   SourceSweep    the formula alone: f at the 29 × 29 inner nodes of one
@@ -13,52 +16,42 @@
 
 #include <benchmark/benchmark.h>
 
-#include "elliptic_problem.h"
 #include "exception.h"
-#include "methods.h"
+#include "number_format.h"
+#include "problem_setup.h"
 
 namespace {
 
 const char* const kLogPath = "bench_laplacebench.log";
 
-// Robin conditions αk = ∓1, βk = 1 on every side, or Neumann ones (βk = 0)
-// with zero data, which contradict the source.
-EllipticProblem makeProblem(int steps, bool neumann)
+// Robin conditions αk = ∓alpha, βk = 1 on every side, or Neumann ones
+// (βk = 0) with zero data, which contradict the source.
+EllipticProblem makeProblem(int steps, bool neumann, double alpha = 1)
 {
-    EllipticProblem p;
-    const std::string constants = bindingText({{"bx", 0.0}, {"by", 0.0}, {"c", 0.0}});
-    const double beta = neumann ? 0.0 : 1.0;
-    p.f = FunctionOfXY("sin(x)*cos(y)", constants);
-    p.alpha1 = -1;
-    p.beta1 = beta;
-    p.alpha2 = 1;
-    p.beta2 = beta;
-    p.alpha3 = -1;
-    p.beta3 = beta;
-    p.alpha4 = 1;
-    p.beta4 = beta;
-    if (!neumann) {
-        p.phi1 = FunctionOfY("-0.5*cos(y)", constants);
-        p.phi2 = FunctionOfY("0.5*cos(1)*cos(y) + 0.5*sin(1)*cos(y)", constants);
-        p.phi3 = FunctionOfX("0.5*sin(x)", constants);
-        p.phi4 = FunctionOfX("-0.5*sin(x)*sin(1) + 0.5*sin(x)*cos(1)", constants);
+    ProblemSetup s;
+    s.f = "sin(x)*cos(y)";
+    s.alpha = {-alpha, alpha, -alpha, alpha};
+    if (neumann) {
+        s.beta = {0, 0, 0, 0};
+    } else {
+        const std::string a = formatLg(alpha);
+        s.phi = {"-" + a + "*0.5*cos(y)", a + "*0.5*cos(1)*cos(y) + 0.5*sin(1)*cos(y)",
+                 "0.5*sin(x)", "-" + a + "*0.5*sin(x)*sin(1) + 0.5*sin(x)*cos(1)"};
     }
-    p.setN1(steps + 1);
-    p.setN2(steps + 1);
-    p.setLx(1.0);
-    p.setLy(1.0);
-    p.omega = 1.0;
-    p.eps = 1e-5;
-    return p;
+    s.stepsX = steps;
+    s.stepsY = steps;
+    return s.build();
 }
 
 template <class M>
-void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimit)
+void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimit,
+               double alpha = 1)
 {
-    M method;
+    Counting<M> method;
     for (auto _ : state) {
         state.PauseTiming();
-        EllipticProblem p = makeProblem(steps, neumann);
+        EllipticProblem p = makeProblem(steps, neumann, alpha);
+        method.sweeps = 0;
         p.setMethod(&method);
         state.ResumeTiming();
         bool limit = false;
@@ -73,10 +66,15 @@ void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimi
         }
         benchmark::DoNotOptimize(p.u.data());
     }
+    state.counters["sweeps"] = static_cast<double>(method.sweeps);
     std::remove(kLogPath);
 }
 
 void Converging30(benchmark::State& state) { solveCase<SeidelMethod>(state, 30, false, false); }
+void Converging30Liebmann(benchmark::State& state)
+{
+    solveCase<LiebmannMethod>(state, 30, false, false, 0.01);
+}
 void Limit30(benchmark::State& state) { solveCase<LiebmannMethod>(state, 30, false, true); }
 void Never2x2(benchmark::State& state) { solveCase<SeidelMethod>(state, 2, true, true); }
 
@@ -96,6 +94,7 @@ void SourceSweep(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(Converging30)->Unit(benchmark::kMillisecond);
+BENCHMARK(Converging30Liebmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(Limit30)->Unit(benchmark::kMillisecond);
 BENCHMARK(Never2x2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SourceSweep)->Unit(benchmark::kMicrosecond);

@@ -54,7 +54,8 @@ void setThreePointSecondOrderValues(Problem& p, std::vector<double>& v, int N, d
            ((p.alpha / (2 * h)) / (p.beta - 1.5 * p.alpha / h)) * (v[2] - 4 * v[1]);
     const std::size_t last = static_cast<std::size_t>(N - 1);
     v[last] = p.phiL(t) / (1.5 * p.gamma / h + p.delta) +
-              (4 * v[last - 1] - v[last - 2]) * ((p.gamma / (2 * h)) / (1.5 * p.gamma / h + p.delta));
+              (4 * v[last - 1] - v[last - 2]) *
+                  ((p.gamma / (2 * h)) / (1.5 * p.gamma / h + p.delta));
 }
 
 // A row of three coefficients, counted from the boundary inwards, and its
@@ -111,6 +112,33 @@ void setThreePointSecondOrderRows(Problem& p, TridiagonalMatrix& matrix, std::ve
     matrix.set(n - 1, n - 2, s.e[2]);
     rhs[ni] = r.e[3];
     rhs[ni - 1] = s.e[3];
+}
+
+// Two-point second order: the boundary rows A·v_0 + B·v_1 = R and
+// C·v_{N−2} + D·v_{N−1} = S, whose coefficients each program derives from
+// its own equation.
+struct TwoPointRows {
+    double A, B, R, C, D, S;
+};
+
+inline void storeTwoPointRows(const TwoPointRows& r, TridiagonalMatrix& matrix,
+                              std::vector<double>& rhs)
+{
+    const int last = matrix.size() - 1;
+    matrix.set(0, 0, r.A);
+    matrix.set(0, 1, r.B);
+    rhs[0] = r.R;
+    matrix.set(last, last - 1, r.C);
+    matrix.set(last, last, r.D);
+    rhs[static_cast<std::size_t>(last)] = r.S;
+}
+
+// The boundary values from the new interior values v_1 and v_{N−2}.
+inline void applyTwoPointRows(const TwoPointRows& r, std::vector<double>& v, int N)
+{
+    const std::size_t last = static_cast<std::size_t>(N - 1);
+    v[0] = (r.R - r.B * v[1]) / r.A;
+    v[last] = (r.S - r.C * v[last - 1]) / r.D;
 }
 
 }  // namespace boundary_rows

@@ -88,7 +88,7 @@ QLCDNumber* addDisplay(QWidget* parent, const char* objectName, int x, int y, in
     auto* display = new QLCDNumber(parent);
     name(display, objectName);
     display->setSmallDecimalPoint(false);
-    display->setDigitCount(9);
+    display->setDigitCount(8);
     display->setSegmentStyle(QLCDNumber::Flat);
     display->setGeometry(x, y, width, kRowHeight);
     tip(display, toolTip);

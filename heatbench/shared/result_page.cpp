@@ -27,7 +27,7 @@ QwtPlot* addPlot(QWidget* parent, const char* name, int x, int y, int width, int
 }
 }  // namespace
 
-void ResultPageForm::setupUi(QWidget* page, int width)
+void ResultPageForm::setupUi(QWidget* page, int width, int height)
 {
     solutionHeading = addHeading(page, "Аналитическое решение", 10, 5, 300);
     solutionLabel = addSymbolLabel(page, "U(x,t) =", 10, 35, 90);
@@ -43,8 +43,11 @@ void ResultPageForm::setupUi(QWidget* page, int width)
         timeDisplays[j] = addDisplay(page, displayNames[j], x + 150, 100, pitch - 165);
     }
 
-    plot_graph = addPlot(page, "plot_graph", 10, 135, width - 20, 250);
-    plot_error = addPlot(page, "plot_error", 10, 390, width - 20, 235);
+    // The solution plot, with its legend, a little taller than the error's.
+    const int graphHeight = (height - 140) / 2 + 8;
+    plot_graph = addPlot(page, "plot_graph", 10, 135, width - 20, graphHeight);
+    plot_error = addPlot(page, "plot_error", 10, 140 + graphHeight, width - 20,
+                         height - 150 - graphHeight);
 }
 
 ResultPlots::ResultPlots() : legend(nullptr) {}

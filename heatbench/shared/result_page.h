@@ -21,9 +21,9 @@ class QSpinBox;
 class QWidget;
 class QwtPlot;
 
-// The page's widgets, built on the result tab of the given width.
+// The page's widgets, built on the result tab of the given size.
 struct ResultPageForm {
-    void setupUi(QWidget* page, int width);
+    void setupUi(QWidget* page, int width, int height);
 
     QLabel* solutionHeading;
     QLabel* solutionLabel;

@@ -8,11 +8,37 @@
 
 #include "exception.h"
 #include "function_of.h"
+#include "log_file.h"
 
 using Layer = std::vector<double>;  // the values at the nodes x_i = i·h
 using Layers = std::vector<Layer>;  // layer k at t = k·τ
 
 bool isFiniteLayer(const Layer& layer);
+
+// The log of a march through the layers, one row per layer. A value that is
+// not a number or is infinite does not stop the march: the whole log is
+// written, and finish() closes it and only then raises SolverBadResult, so
+// such layers never become a result.
+class LayerLog {
+public:
+    // CannotOpenFile when the file cannot be written.
+    explicit LayerLog(const char* path) : file(path) {}
+    void write(const Layer& layer)
+    {
+        file.writeRow(layer);
+        finite = finite && isFiniteLayer(layer);
+    }
+    void finish()
+    {
+        file.close();
+        if (!finite)
+            throw SolverBadResult();
+    }
+
+private:
+    LogFile file;
+    bool finite = true;
+};
 
 // A layer or section chosen for a curve lies outside the computed grid.
 class IncorrectPlotTime : public Exception {

@@ -40,7 +40,7 @@ double dirichletError(double theta, int n, double tau, double T)
     p.setApproximation(objects.approximation(21));
     p.setMethod(objects.scheme(theta));
     p.solve("log.txt");
-    return maxDeviation(p, decayingSine);
+    return maxDeviation(p, p.u, decayingSine);
 }
 
 TEST_P(DirichletConvergence, ErrorShrinksAtTheSchemesOrder)
@@ -83,7 +83,7 @@ double mixedError(double theta, int approximation, int n)
     p.setApproximation(objects.approximation(approximation));
     p.setMethod(objects.scheme(theta));
     p.solve("log.txt");
-    return maxDeviation(p, mixedSolution);
+    return maxDeviation(p, p.u, mixedSolution);
 }
 
 struct BoundaryCase {

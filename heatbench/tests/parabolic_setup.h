@@ -1,23 +1,14 @@
 #pragma once
 
-// Problems with known solutions for the numerical tests, and the largest
-// deviation of a computed grid from such a solution.
+// Problems filled as the window fills them, and the scheme objects, for the
+// numerical tests.
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <string>
 
 #include "approximations.h"
+#include "grid_checks.h"
 #include "parabolic_problem.h"
 #include "schemes.h"
-
-struct BoundaryConditions {
-    double alpha, beta;
-    std::string phi0;
-    double gamma, delta;
-    std::string phiL;
-};
 
 // Fills a problem the way the window does: coefficients, formulas, boundary
 // conditions, then the grid setters in the window's order.
@@ -41,19 +32,6 @@ inline void fillProblem(ParabolicProblem& p, double a, double b, double c, const
     p.setNodeCount(n + 1);
     p.setLength(l);
     p.setTau(tau);
-}
-
-using Exact = std::function<double(double x, double t)>;
-
-// The largest |u[k][i] − u(i·h, k·τ)| over the whole grid.
-inline double maxDeviation(const ParabolicProblem& p, const Exact& exact)
-{
-    double e = 0;
-    for (int k = 0; k < p.layerCount; ++k)
-        for (int i = 0; i < p.nodeCount; ++i)
-            e = std::max(e, std::fabs(p.u[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] -
-                                      exact(i * p.h, k * p.tau)));
-    return e;
 }
 
 // One object of every scheme and approximation, as the window owns them.

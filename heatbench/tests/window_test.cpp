@@ -1,2 +1,305 @@
-#include <gtest/gtest.h>
-TEST(Placeholder3, Empty) {}
+// The heatbench window driven as a student would: real spin boxes, line
+// edits, radio buttons and buttons, every box read and closed.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+// The window first: the formula engine must come before Qt's keywords.
+#include "widget.h"
+
+#include "numeric_checks.h"
+#include "window_fixture.h"
+
+namespace {
+
+class HeatbenchWindow : public WindowFixture<Widget> {};
+
+TEST_F(HeatbenchWindow, InputsHaveTheirRangesStepsAndStartValues)
+{
+    const SpinBoxCase cases[] = {
+        {"eq_a", 0.01, 99.99, 0.01, 2, 1},          {"eq_b", -99.99, 99.99, 0.01, 2, 0},
+        {"eq_c", -99.99, 99.99, 0.01, 2, 0},        {"alpha", -99.99, 99.99, 0.01, 2, 0},
+        {"beta", -99.99, 99.99, 0.01, 2, 0},        {"gamma", -99.99, 99.99, 0.01, 2, 0},
+        {"delta", -99.99, 99.99, 0.01, 2, 0},       {"rightX", 0.0001, 99.9999, 0.0001, 4, 1},
+        {"grid_tau", 0.0001, 0.1, 0.0001, 4, 0.001}, {"grid_n", 2, 50, 1, 0, 10},
+        {"grid_k", 1, 9999, 1, 0, 1000},            {"plot_n1", 0, 0, 1, 0, 0},
+        {"plot_n2", 0, 0, 1, 0, 0},                 {"plot_n3", 0, 0, 1, 0, 0},
+    };
+    for (const SpinBoxCase& c : cases)
+        expectSpinBox(window, c);
+    EXPECT_TRUE(child<QRadioButton>("method_forward")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("approx_21")->isChecked());
+    // σ = 1·0.001/0.1², T = 1000·0.001, h = 1/10.
+    EXPECT_TRUE(isNear(shown("sigma"), 0.1, 1e-12));
+    EXPECT_TRUE(isNear(shown("grid_T"), 1, 1e-12));
+    EXPECT_TRUE(isNear(shown("grid_h"), 0.1, 1e-12));
+}
+
+TEST_F(HeatbenchWindow, TabOrderFollowsTheForm)
+{
+    expectFocusChain(window, {"eq_a",          "eq_b",        "eq_c",      "eq_f",
+                              "xi",            "alpha",       "beta",      "phi_l",
+                              "gamma",         "delta",       "phi_r",     "rightX",
+                              "grid_k",        "grid_tau",    "grid_n",    "method_forward",
+                              "method_backward", "method_kn", "approx_21", "approx_32",
+                              "approx_22",     "calcButton",  "clearButton", "helpButton",
+                              "closeButton",   "taskView",    "tabWidget", "solution",
+                              "plot_n1",       "plot_n2",     "plot_n3"});
+}
+
+TEST_F(HeatbenchWindow, StartStateFailsOnTheBoundaryConditions)
+{
+    expectOneError(calculate(), "Некорректные граничные условия");
+    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 0);
+}
+
+struct CourantCase {
+    const char* name;
+    const char* scheme;
+    double tau;
+    bool runs;
+};
+
+std::ostream& operator<<(std::ostream& out, const CourantCase& c) { return out << c.name; }
+
+class CourantLimit : public HeatbenchWindow, public ::testing::WithParamInterface<CourantCase> {};
+
+// a = 1, l = 1, n = 10: σ = τ/0.01.
+TEST_P(CourantLimit, BindsOnlyTheExplicitScheme)
+{
+    const CourantCase& c = GetParam();
+    dirichlet();
+    setInt("grid_k", 20);
+    set("grid_tau", c.tau);
+    choose(c.scheme);
+    const std::vector<BoxRecord> boxes = calculate();
+    if (c.runs)
+        expectSuccess(boxes);
+    else
+        expectOneError(boxes, "Число Куранта в явной схеме не может превосходить 0.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, CourantLimit,
+    ::testing::Values(CourantCase{"ExplicitAtTheLimit", "method_forward", 0.005, true},
+                      CourantCase{"ExplicitAbove", "method_forward", 0.0051, false},
+                      CourantCase{"ImplicitAbove", "method_backward", 0.0051, true},
+                      CourantCase{"CrankNicolsonAbove", "method_kn", 0.0051, true}),
+    [](const ::testing::TestParamInfo<CourantCase>& info) { return info.param.name; });
+
+TEST_F(HeatbenchWindow, SecondConditionIsCheckedToo)
+{
+    set("alpha", 1);
+    expectOneError(calculate(), "Некорректные граничные условия");
+}
+
+TEST_F(HeatbenchWindow, ResultPageShowsTheStoredLayersAndTheirTimes)
+{
+    dirichlet();
+    type("xi", "sin(pi*x)");
+    type("solution", "exp(-pi^2*t)*sin(pi*x)");
+    expectSuccess(calculate());
+
+    auto* n1 = child<QSpinBox>("plot_n1");
+    EXPECT_EQ(n1->maximum(), 1000);
+    EXPECT_EQ(child<QSpinBox>("plot_n3")->maximum(), 1000);
+    EXPECT_TRUE(collectBoxes([&] { n1->setValue(500); }).empty());
+    EXPECT_TRUE(isNear(shown("plot_t1"), 0.5, 1e-12));
+
+    // Six curves of eleven points; layer 500 of the numerical curve 1.
+    const std::vector<const QwtPlotCurve*> drawn = curves("plot_graph");
+    ASSERT_EQ(drawn.size(), 6u);
+    for (const QwtPlotCurve* c : drawn)
+        EXPECT_EQ(c->dataSize(), 11u);
+    for (const QwtPlotCurve* c : drawn) {
+        if (c->title().text() != utf8("t1(числ.)"))
+            continue;
+        EXPECT_TRUE(isNear(c->sample(5).y(), std::exp(-M_PI * M_PI * 0.5), 2e-3));
+    }
+
+    // A new τ changes the displays of the inputs, not the stored result's.
+    set("grid_tau", 0.002);
+    EXPECT_TRUE(isNear(shown("sigma"), 0.2, 1e-12));
+    EXPECT_TRUE(isNear(shown("grid_T"), 2, 1e-12));
+    EXPECT_TRUE(isNear(shown("plot_t1"), 0.5, 1e-12));
+}
+
+TEST_F(HeatbenchWindow, ErrorCurveAndLogCoverEveryLayer)
+{
+    dirichlet();
+    setInt("grid_k", 40);
+    setInt("grid_n", 8);
+    type("xi", "x*(1-x)");
+    type("solution", "x*(1-x)+0.5");
+    expectSuccess(calculate());
+
+    const QwtPlotCurve* error = errorCurve();
+    ASSERT_NE(error, nullptr);
+    ASSERT_EQ(error->dataSize(), 41u);
+    // At t = 0 the error is that of ψ against U(x, 0).
+    EXPECT_EQ(error->sample(0).x(), 0.0);
+    EXPECT_TRUE(isNear(error->sample(0).y(), 0.5, 1e-12));
+    EXPECT_TRUE(isNear(error->sample(40).x(), 40 * 0.001, 1e-15));
+
+    const std::vector<std::string> rows = logRows();
+    ASSERT_EQ(rows.size(), 41u);
+    for (const std::string& row : rows)
+        EXPECT_EQ(countValues(row), 9u);
+}
+
+TEST_F(HeatbenchWindow, MalformedSolutionIsReportedAfterTheLogAndNoSuccessFollows)
+{
+    dirichlet();
+    setInt("grid_k", 30);
+    type("solution", "sin(");
+    expectOneError(calculate(), "Неправильный формат ввода выражения");
+
+    // The layers were computed and logged; an empty ψ makes layer 0 zeros.
+    const std::vector<std::string> rows = logRows();
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[0], "0 0 0 0 0 0 0 0 0 0 0");
+    // The result is kept: a corrected formula draws it on Enter.
+    EXPECT_EQ(child<QSpinBox>("plot_n1")->maximum(), 30);
+    type("solution", "0");
+    EXPECT_TRUE(pressEnterInSolution().empty());
+    EXPECT_EQ(curves("plot_graph").size(), 6u);
+    ASSERT_NE(errorCurve(), nullptr);
+    EXPECT_EQ(errorCurve()->dataSize(), 31u);
+}
+
+TEST_F(HeatbenchWindow, SelectorReplotFailingAtTheNextCalculationDoesNotStopIt)
+{
+    dirichlet();
+    setInt("grid_k", 10);
+    expectSuccess(calculate());
+    setInt("plot_n2", 7);
+    type("solution", "x+");
+    // The selector's own guard reports the replot from the old result as it
+    // goes back to 0; the calculation goes on and reports its own drawing.
+    const std::vector<BoxRecord> boxes = calculate();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const BoxRecord& box : boxes) {
+        EXPECT_EQ(box.title, utf8("Ошибка"));
+        EXPECT_EQ(box.text, utf8("Неправильный формат ввода выражения"));
+    }
+    EXPECT_EQ(child<QSpinBox>("plot_n2")->value(), 0);
+    EXPECT_EQ(logRows().size(), 11u);
+}
+
+struct NonFiniteCase {
+    const char* name;
+    const char* scheme;
+    double alpha, beta, gamma, delta;
+    const char* f;
+    const char* phi0;
+    double tau;
+};
+
+std::ostream& operator<<(std::ostream& out, const NonFiniteCase& c) { return out << c.name; }
+
+class NonFiniteResult : public HeatbenchWindow,
+                        public ::testing::WithParamInterface<NonFiniteCase> {};
+
+// Layers that are not finite are logged, then reported; nothing of them is
+// kept or drawn.
+TEST_P(NonFiniteResult, IsReportedAfterTheLogAndKeepsNothing)
+{
+    const NonFiniteCase& c = GetParam();
+    set("alpha", c.alpha);
+    set("beta", c.beta);
+    set("gamma", c.gamma);
+    set("delta", c.delta);
+    type("eq_f", c.f);
+    type("phi_l", c.phi0);
+    type("solution", "x");
+    setInt("grid_k", 100);
+    set("grid_tau", c.tau);
+    choose(c.scheme);
+    expectOneError(calculate(), "Результат расчетов не определен либо равен бесконечности");
+
+    const std::vector<std::string> rows = logRows();
+    EXPECT_EQ(rows.size(), 101u);
+    expectNoResult();
+    // Nothing is drawn on Enter either: there is no result.
+    EXPECT_TRUE(pressEnterInSolution().empty());
+    EXPECT_TRUE(curves("plot_graph").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NonFiniteResult,
+    ::testing::Values(
+        // β = α/h: the two-point boundary formula divides by zero.
+        NonFiniteCase{"ZeroBoundaryDenominator", "method_forward", 0.1, 1, 0, 1, "", "1", 0.001},
+        // Insulated ends: the source piles up until it overflows.
+        NonFiniteCase{"OverflowingSource", "method_backward", 1, 0, 1, 0, "1e308", "", 0.1}),
+    [](const ::testing::TestParamInfo<NonFiniteCase>& info) { return info.param.name; });
+
+TEST_F(HeatbenchWindow, EnterBeforeAnyCalculationDoesNothing)
+{
+    type("solution", "sin(x)");
+    EXPECT_TRUE(pressEnterInSolution().empty());
+    EXPECT_TRUE(curves("plot_graph").empty());
+    EXPECT_TRUE(curves("plot_error").empty());
+}
+
+TEST_F(HeatbenchWindow, UnwritableLogIsReportedAndTheWindowStaysUsable)
+{
+    dirichlet();
+    setInt("grid_k", 5);
+    {
+        UnwritableWorkingDirectory nowhere;
+        expectOneError(calculate(),
+                       std::string("Не удалось открыть файл ") + window.logFile() + " на запись");
+    }
+    expectSuccess(calculate());
+}
+
+TEST_F(HeatbenchWindow, ClearPutsInputsBackAndForgetsTheResult)
+{
+    dirichlet();
+    set("eq_c", 2);
+    setInt("grid_k", 10);
+    type("xi", "x");
+    choose("method_kn");
+    choose("approx_22");
+    type("solution", "x");
+    expectSuccess(calculate());
+
+    child<QPushButton>("clearButton")->click();
+    EXPECT_EQ(child<QDoubleSpinBox>("eq_c")->value(), 0);
+    EXPECT_EQ(child<QDoubleSpinBox>("beta")->value(), 0);
+    EXPECT_EQ(child<QSpinBox>("grid_k")->value(), 1000);
+    EXPECT_TRUE(child<QLineEdit>("xi")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("solution")->text().isEmpty());
+    EXPECT_TRUE(child<QRadioButton>("method_forward")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("approx_21")->isChecked());
+    expectNoResult();
+}
+
+TEST_F(HeatbenchWindow, SchemesAndApproximationsGiveTheirOwnLayers)
+{
+    // The choice reaches the calculation: the last layer differs by scheme
+    // and approximation with mixed conditions.
+    set("alpha", 1);
+    set("beta", 1);
+    set("gamma", 1);
+    set("delta", 1);
+    type("xi", "sin(x+1)");
+    type("phi_l", "exp(-t)*(cos(1)+sin(1))");
+    type("phi_r", "exp(-t)*(cos(2)+sin(2))");
+    setInt("grid_k", 50);
+    set("grid_tau", 0.004);
+    std::vector<std::string> last;
+    for (const char* scheme : {"method_forward", "method_backward", "method_kn"}) {
+        for (const char* approximation : {"approx_21", "approx_32", "approx_22"}) {
+            choose(scheme);
+            choose(approximation);
+            expectSuccess(calculate());
+            last.push_back(logRows().back());
+        }
+    }
+    expectAllDifferent(last);
+}
+
+}  // namespace

@@ -112,13 +112,34 @@ TEST(Rounding, RandomValuesOverTheWholeRangeMatchTheText)
         if (!std::isfinite(v))
             continue;
         ASSERT_TRUE(sameBits(roundToSixDigits(v), textualRounding(v))) << printfText(v);
+        ASSERT_EQ(formatLg(v), printfText(v));
     }
     // Values a grid produces: i*h and k*tau.
     for (int i = 0; i <= 20000; ++i) {
         for (double h : {0.1, 0.01, 0.001, 0.02, 1.0 / 30, 0.07, 0.0051}) {
             const double v = i * h;
             ASSERT_TRUE(sameBits(roundToSixDigits(v), textualRounding(v))) << printfText(v);
+            ASSERT_EQ(formatLg(v), printfText(v));
+            ASSERT_EQ(formatLg(std::sin(v) * 1e-3), printfText(std::sin(v) * 1e-3));
+            ASSERT_EQ(formatLg(v), printfText(v));
         }
+    }
+}
+
+TEST(Rounding, RandomValuesOfEveryDecadeOfTheLogsHaveThePrintfText)
+{
+    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int k = 0; k < 300000; ++k) {
+        const double mantissa = 1 + 9 * (static_cast<double>(next() >> 11) * 0x1p-53);
+        const int decade = static_cast<int>(next() % 46) - 18;
+        const double v = mantissa * std::pow(10.0, decade) * (k % 2 ? -1 : 1);
+        ASSERT_EQ(formatLg(v), printfText(v)) << v;
     }
 }
 

@@ -1,0 +1,75 @@
+// The largest grid the window allows (n = 50, K = 9999): solve with its log
+// for every scheme and boundary approximation, and the evaluation of the
+// analytic solution over all layers that the error curve needs.
+//
+//   heatbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "parabolic_setup.h"
+#include "time_layers.h"
+
+namespace {
+
+constexpr int kSteps = 50;
+constexpr int kLayers = 9999;
+constexpr double kTau = 0.0001;  // σ = 0.25 on h = 0.02: the explicit scheme is stable
+
+const std::string& logPath()
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "heatbench-bench-log.txt").string();
+    return path;
+}
+
+const double kThetas[] = {kExplicit, kImplicit, kCrankNicolson};
+const int kApproximations[] = {21, 32, 22};
+
+// scheme: 0 explicit, 1 implicit, 2 Crank–Nicolson; approximation: 0 two-point
+// first order, 1 three-point second order, 2 two-point second order.
+void fill(ParabolicProblem& p, SchemeObjects& o, int scheme, int approximation)
+{
+    fillProblem(p, 1, 0, 0, "sin(x)*exp(-t)", "sin(x)", {0, 1, "exp(-t)", 1, 1, "0"}, 1, kSteps,
+                kLayers, kTau);
+    p.setApproximation(o.approximation(kApproximations[approximation]));
+    p.setMethod(o.scheme(kThetas[scheme]));
+}
+
+void Solve(benchmark::State& state)
+{
+    SchemeObjects objects;
+    for (auto _ : state) {
+        ParabolicProblem p;
+        fill(p, objects, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        p.solve(logPath().c_str());
+        benchmark::DoNotOptimize(p.u.back().data());
+    }
+    std::remove(logPath().c_str());
+}
+BENCHMARK(Solve)
+    ->ArgNames({"scheme", "approximation"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+void ErrorCurve(benchmark::State& state)
+{
+    SchemeObjects objects;
+    ParabolicProblem p;
+    fill(p, objects, 1, 0);
+    p.solve(logPath().c_str());
+    std::remove(logPath().c_str());
+    for (auto _ : state) {
+        FunctionOfXT U("sin(x)*exp(-t)", parabolicConstants(p.a, p.b, p.c));
+        const CurvePoints e = maxErrorByLayer(U, p.u, p.nodeCount, p.h, p.tau);
+        benchmark::DoNotOptimize(e.y.data());
+    }
+}
+BENCHMARK(ErrorCurve)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+#pragma once
+
+// wavebench's own input errors; the shared ones are in common/exception.h,
+// the plotting error of the result page in time_layers.h.
+
+#include "exception.h"
+
+class BadSigma : public Exception {
+public:
+    const char* message() const override
+    {
+        return "Число Куранта в явной схеме не может превосходить 1.0";
+    }
+};
+
+class BadEqACoefficient : public Exception {
+public:
+    const char* message() const override { return "Некорректное значение коэффициента a"; }
+};
