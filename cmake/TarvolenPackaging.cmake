@@ -24,6 +24,13 @@ foreach(program ${TARVOLEN_PROGRAMS})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+if(TARVOLEN_TESTS)
+  add_test(NAME packaging_install_check
+           COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+                   "-DPROGRAMS=${TARVOLEN_PROGRAMS}" "-DSIZES=${TARVOLEN_ICON_SIZES}"
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvolen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
