@@ -4,6 +4,7 @@
 // the floating-point operations shows in the log, so the values are
 // compared exactly.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,41 +46,48 @@ struct Fixture {
     const double a2 = a * a, tau2 = tau * tau;
 };
 
-TEST(WavebenchFormulas, CrossSchemeTakesTheMiddleLayerAndItsTime)
+// The two explicit schemes share the time differences; they differ in the
+// layer of the spatial operator and in the time of f.
+struct ExplicitCase {
+    const char* name;
+    Scheme scheme;
+    std::size_t operatorLayer;  // of the window
+    double sourceDelay;         // f at t − sourceDelay·τ
+};
+
+std::ostream& operator<<(std::ostream& out, const ExplicitCase& c) { return out << c.name; }
+
+class ExplicitStep : public ::testing::TestWithParam<ExplicitCase> {};
+
+TEST_P(ExplicitStep, SumsItsTermsInOrderThenDivides)
 {
+    const ExplicitCase& c = GetParam();
     Fixture s;
-    s.objects.attach(s.p, Scheme::cross, Boundary::twoPointFirst, Initial::first);
+    s.objects.attach(s.p, c.scheme, Boundary::twoPointFirst, Initial::first);
     const double t = 3 * kTau, h = s.p.h, h2 = h * h;
+    const Layer w0 = s.window[0], w1 = s.window[1], u = s.window[c.operatorLayer];
+    const bool cross = c.scheme == Scheme::cross;
     s.p.method->step(s.window, t);
-    const Layer& w0 = s.window[0];
-    const Layer& w1 = s.window[1];
     for (std::size_t i = 1; i <= 2; ++i) {
-        double sum = 2 * s.a2 * s.tau2 / h2 * (w1[i + 1] - 2 * w1[i] + w1[i - 1]);
-        sum = sum + s.b * s.tau2 / h * (w1[i + 1] - w1[i - 1]);
-        sum = sum + (2 * s.c * s.tau2 + 4) * w1[i];
-        sum = sum + (s.e * s.tau - 2) * w0[i];
-        sum = sum + 2 * s.tau2 * s.f(static_cast<double>(i) * h, t - s.tau);
+        double sum = 2 * s.a2 * s.tau2 / h2 * (u[i + 1] - 2 * u[i] + u[i - 1]);
+        sum = sum + s.b * s.tau2 / h * (u[i + 1] - u[i - 1]);
+        if (cross) {
+            sum = sum + (2 * s.c * s.tau2 + 4) * w1[i];
+            sum = sum + (s.e * s.tau - 2) * w0[i];
+        } else {
+            sum = sum + 4 * w1[i];
+            sum = sum + (2 * s.c * s.tau2 + s.e * s.tau - 2) * w0[i];
+        }
+        sum = sum + 2 * s.tau2 * s.f(static_cast<double>(i) * h, t - c.sourceDelay * s.tau);
         EXPECT_EQ(s.window[2][i], sum * (1 / (s.e * s.tau + 2))) << "node " << i;
     }
 }
 
-TEST(WavebenchFormulas, UnstableSchemeTakesTheOldestLayerAndItsTime)
-{
-    Fixture s;
-    s.objects.attach(s.p, Scheme::unstable, Boundary::twoPointFirst, Initial::first);
-    const double t = 3 * kTau, h = s.p.h, h2 = h * h;
-    s.p.method->step(s.window, t);
-    const Layer& w0 = s.window[0];
-    const Layer& w1 = s.window[1];
-    for (std::size_t i = 1; i <= 2; ++i) {
-        double sum = 2 * s.a2 * s.tau2 / h2 * (w0[i + 1] - 2 * w0[i] + w0[i - 1]);
-        sum = sum + s.b * s.tau2 / h * (w0[i + 1] - w0[i - 1]);
-        sum = sum + 4 * w1[i];
-        sum = sum + (2 * s.c * s.tau2 + s.e * s.tau - 2) * w0[i];
-        sum = sum + 2 * s.tau2 * s.f(static_cast<double>(i) * h, t - 2 * s.tau);
-        EXPECT_EQ(s.window[2][i], sum * (1 / (s.e * s.tau + 2))) << "node " << i;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, ExplicitStep,
+    ::testing::Values(ExplicitCase{"CrossAtTheMiddleLayer", Scheme::cross, 1, 1},
+                      ExplicitCase{"UnstableAtTheOldestLayer", Scheme::unstable, 0, 2}),
+    [](const ::testing::TestParamInfo<ExplicitCase>& info) { return info.param.name; });
 
 // Keeps the system the implicit scheme assembled and closes it with the
 // rows v_0 = 0 and v_{N−1} = 0.
