@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.a = in.real(0.01, 99.99, 2);
     p.b = in.real(0.01, 99.99, 2);
     double conditions[8];
-    for (double& v : conditions)
-        v = in.real(-99.99, 99.99, 2);
+    const bool accepted = in.conditions(conditions);
     const int nx = in.integer(2, kMaxSteps);
     const int ny = in.integer(2, kMaxSteps);
     const double lx = in.real(0.0001, 99.9999, 4);
@@ -54,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       phi2 = in.formula(), phi3 = in.formula(), phi4 = in.formula(),
                       U = in.formula();
 
-    for (int k = 0; k < 4; ++k)
-        if (std::fabs(conditions[2 * k]) + std::fabs(conditions[2 * k + 1]) < 1e-5)
-            return 0;
+    if (!accepted)
+        return 0;
     p.alpha1 = conditions[0];
     p.beta1 = conditions[1];
     p.alpha2 = conditions[2];

@@ -35,12 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Method* method = methods[in.choice(2)];
 
     EllipticProblem p;
-    p.bx = in.real(-99.99, 99.99, 2);
-    p.by = in.real(-99.99, 99.99, 2);
-    p.c = in.real(-99.99, 99.99, 2);
+    p.bx = in.coefficient();
+    p.by = in.coefficient();
+    p.c = in.coefficient();
     double conditions[8];
-    for (double& v : conditions)
-        v = in.real(-99.99, 99.99, 2);
+    const bool accepted = in.conditions(conditions);
     const int nx = in.integer(2, kMaxSteps);
     const int ny = in.integer(2, kMaxSteps);
     const double lx = in.real(0.0001, 99.9999, 4);
@@ -50,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string f = in.formula(), phi1 = in.formula(), phi2 = in.formula(),
                       phi3 = in.formula(), phi4 = in.formula();
 
-    for (int k = 0; k < 4; ++k)
-        if (std::fabs(conditions[2 * k]) + std::fabs(conditions[2 * k + 1]) < 1e-5)
-            return 0;
+    if (!accepted)
+        return 0;
     p.alpha1 = conditions[0];
     p.beta1 = conditions[1];
     p.alpha2 = conditions[2];

@@ -35,11 +35,24 @@ public:
                                                                           high - low + 1));
         return static_cast<double>(k) / scale;
     }
+    // The coefficient boxes of every window: −99.99 … 99.99.
+    double coefficient() { return real(-99.99, 99.99, 2); }
     int integer(int min, int max)
     {
         return min + static_cast<int>(in.word() % static_cast<std::uint32_t>(max - min + 1));
     }
     int choice(int count) { return in.byte() % count; }
+    // The α, β pairs of the four boundary conditions of the two-dimensional
+    // programs; false when the window refuses one of them (|α| + |β| < 1e-5).
+    bool conditions(double (&alphaBeta)[8])
+    {
+        for (double& v : alphaBeta)
+            v = coefficient();
+        for (int k = 0; k < 4; ++k)
+            if (std::fabs(alphaBeta[2 * k]) + std::fabs(alphaBeta[2 * k + 1]) < 1e-5)
+                return false;
+        return true;
+    }
     // A formula line edit: an empty one stands for "0".
     std::string formula()
     {

@@ -17,13 +17,7 @@
 #include "hyperbolic_problem.h"
 #include "schemes.h"
 #include "solve_support.h"
-
-namespace {
-
-constexpr int kMaxSteps = 10;   // grid_n
-constexpr int kMaxLayers = 20;  // grid_k
-
-}  // namespace
+#include "time_layer_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -46,21 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InitApproximation& initApproximation = *initApproximations[in.choice(2)];
 
     HyperbolicProblem p;
-    p.a = in.real(-99.99, 99.99, 2);
-    p.b = in.real(-99.99, 99.99, 2);
-    p.c = in.real(-99.99, 99.99, 2);
-    p.e = in.real(-99.99, 99.99, 2);
-    p.alpha = in.real(-99.99, 99.99, 2);
-    p.beta = in.real(-99.99, 99.99, 2);
-    p.gamma = in.real(-99.99, 99.99, 2);
-    p.delta = in.real(-99.99, 99.99, 2);
-    const double l = in.real(0.0001, 99.9999, 4);
-    const double tau = in.real(0.0001, 0.1, 4);
-    const int n = in.integer(2, kMaxSteps);
-    const int K = in.integer(1, kMaxLayers);
-    int shown[3];
-    for (int& k : shown)
-        k = in.choice(K + 1);
+    p.a = in.coefficient();
+    p.b = in.coefficient();
+    p.c = in.coefficient();
+    p.e = in.coefficient();
+    p.alpha = in.coefficient();
+    p.beta = in.coefficient();
+    p.gamma = in.coefficient();
+    p.delta = in.coefficient();
+    const TimeGridInputs grid(in);
+    const double l = grid.l, tau = grid.tau;
+    const int n = grid.n, K = grid.K;
     const std::string f = in.formula(), psi1 = in.formula(), psi2 = in.formula(),
                       psi1d = in.formula(), psi1dd = in.formula(), phi0 = in.formula(),
                       phiL = in.formula(), U = in.formula();
@@ -95,25 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     if (!solved)
         return 0;
-    if (p.u.size() != static_cast<std::size_t>(K + 1))
-        fault("wavebench solve: " + std::to_string(p.u.size()) + " layers instead of " +
-              std::to_string(K + 1));
-    for (const Layer& layer : p.u) {
-        if (layer.size() != static_cast<std::size_t>(n + 1))
-            fault("wavebench solve: a layer of " + std::to_string(layer.size()) + " nodes");
-        expectFinite(layer, "wavebench solve");
-    }
-
-    calculation("wavebench result page", [&] {
-        FunctionOfXT exact(U, constants);
-        for (int k : shown) {
-            const CurvePoints analytic = analyticLayer(exact, p.nodeCount, p.h, k * p.tau);
-            expectFinite(analytic.x, "wavebench analytic layer, x");
-            expectFinite(analytic.y, "wavebench analytic layer, U");
-        }
-        const CurvePoints error = maxErrorByLayer(exact, p.u, p.nodeCount, p.h, p.tau);
-        expectFinite(error.x, "wavebench error curve, t");
-        expectFinite(error.y, "wavebench error curve, error");
-    });
+    expectLayers(p.u, K + 1, n + 1, "wavebench solve");
+    checkResultPage(U, constants, p.u, p.nodeCount, p.h, p.tau, grid.shown, "wavebench");
     return 0;
 }
