@@ -1,5 +1,7 @@
 #include "interpolation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "text_form.h"
@@ -30,6 +32,15 @@ double LagrangePolynomial::value(double x) const
     }
     return sum;
 }
+
+namespace {
+bool allFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+}  // namespace
+
+bool LagrangePolynomial::isFinite() const { return allFinite(c); }
 
 std::string LagrangePolynomial::text() const
 {
@@ -62,6 +73,8 @@ double NewtonPolynomial::dividedDifference(std::size_t first, std::size_t last) 
     return (dividedDifference(first, last - 1) - dividedDifference(first + 1, last)) /
            (points[first].x - points[last].x);
 }
+
+bool NewtonPolynomial::isFinite() const { return allFinite(delta); }
 
 std::string NewtonPolynomial::text() const
 {

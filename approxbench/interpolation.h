@@ -15,6 +15,8 @@ public:
     explicit LagrangePolynomial(const Points& nodes);
 
     double value(double x) const;
+    // Every coefficient is a finite number.
+    bool isFinite() const;
     // "0.5(x-1)(x-2)-2(x+0)(x-2)+2.5(x+0)(x-1)"
     std::string text() const;
 
@@ -27,6 +29,8 @@ private:
 class NewtonPolynomial {
 public:
     explicit NewtonPolynomial(const Points& nodes);
+    // Every divided difference is a finite number.
+    bool isFinite() const;
 
     // "1+1(x+0)+1(x+0)(x-1)"
     std::string text() const;

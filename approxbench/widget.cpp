@@ -34,6 +34,16 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString valueText(double v) { return QString::number(v, 'g', 6); }
 QString errorText(double v) { return QString::number(v, 'g', 5); }
 
+// Values of f that are finite can still give a result too large for a
+// double (an integral, a coefficient of the polynomial): no such result is
+// reported as a success. It is the formula's value that was too large.
+double finiteResult(double v)
+{
+    if (!std::isfinite(v))
+        throw ExpressionBadResult();
+    return v;
+}
+
 void traceLine(const char* line) { std::cerr << line << std::endl << std::endl; }
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown)
@@ -271,11 +281,13 @@ void Widget::interpolate()
     const Points nodes = readInterpolationNodes(f);
     const LagrangePolynomial lagrange(nodes);
     const NewtonPolynomial newton(nodes);
+    if (!lagrange.isFinite() || !newton.isFinite())
+        throw ExpressionBadResult();
     form->res1->setText(QString::fromStdString(lagrange.text()));
     form->res2->setText(QString::fromStdString(newton.text()));
     const double at = form->x1->value();
     FunctionOfX exact = readFormula();
-    form->eps1->setText(errorText(std::fabs(lagrange.value(at) - exact(at))));
+    form->eps1->setText(errorText(finiteResult(std::fabs(lagrange.value(at) - exact(at)))));
     const Polynomial power = newton.toPolynomial();
     draw(nodes, {{&curve1, "N(x)", [&](double x) { return value(power, x); }}});
     traceLine("Interpolation task end.");
@@ -347,9 +359,16 @@ void Widget::integrate()
         order = 4;
         break;
     }
+    finiteResult(f1);
+    finiteResult(f2);
+    const double epsilon = rungeRomberg(f1, f2, h1, h2, order);
+    // NaN is the estimate's own answer for two equal steps; an infinity is
+    // an overflow.
+    if (std::isinf(epsilon))
+        throw ExpressionBadResult();
     form->res1->setText(valueText(f1));
     form->res2->setText(valueText(f2));
-    form->eps1->setText(errorText(rungeRomberg(f1, f2, h1, h2, order)));
+    form->eps1->setText(errorText(epsilon));
     traceLine("Integration task end.");
 }
 

@@ -384,18 +384,33 @@ TEST_F(ApproxbenchWindow, InterpolationThroughOneNode)
     EXPECT_NEAR(newton->sample(99).x(), 1.5, 1e-15);
 }
 
-TEST_F(ApproxbenchWindow, CurvesGetOnlyFiniteSamples)
+TEST_F(ApproxbenchWindow, AnOverflowingPolynomialIsNoResult)
 {
-    // The first divided difference overflows, so the Newton polynomial has
-    // no finite value anywhere; the nodes themselves are finite.
+    // The nodes are finite, but the first divided difference overflows: the
+    // calculation fails as a value too large, and nothing is shown.
     child<QSpinBox>("n")->setValue(1);
     setNodes({0, 0.5});
     setFormula("1e308*x*2");
-    expectSuccess(calculate());
-    EXPECT_EQ(textOf("res2"), QStringLiteral("0+inf(x+0)"));
-    ASSERT_EQ(curves().size(), 2u);
-    EXPECT_EQ(curveTitled("N(x)")->dataSize(), 0u);
-    EXPECT_EQ(curveTitled("f(x)")->dataSize(), 2u);
+    expectError(calculate(),
+                "Значение выражения для заданных аргументов не определено либо слишком велико");
+    EXPECT_TRUE(textOf("res1").isEmpty());
+    EXPECT_TRUE(textOf("res2").isEmpty());
+    EXPECT_TRUE(curves().empty());
+    const std::string trace = log();
+    const std::string line =
+        "Error: result of expression evaluation is bad (equals to nan or inf).\n\n";
+    EXPECT_EQ(trace.substr(trace.size() - std::min(trace.size(), line.size())), line);
+}
+
+TEST_F(ApproxbenchWindow, AnOverflowingIntegralIsNoResult)
+{
+    click("checkIntegration");
+    setFormula("1e308");
+    child<QDoubleSpinBox>("x2")->setValue(4);
+    expectError(calculate(),
+                "Значение выражения для заданных аргументов не определено либо слишком велико");
+    EXPECT_TRUE(textOf("res1").isEmpty());
+    EXPECT_TRUE(textOf("eps1").isEmpty());
 }
 
 TEST_F(ApproxbenchWindow, InterpolationOfAnEmptyFormulaIsZero)

@@ -3,6 +3,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QWidget>
 #include <qwt_plot.h>
@@ -125,10 +126,15 @@ void ResultPlots::plotAll(const StoredLayers& r)
 
 void ResultPlots::resetSelectors()
 {
-    for (QSpinBox* selector : page->layerSelectors)
-        selector->setValue(0);
-    for (int& k : layerIndex)
-        k = 0;
+    // The result the selectors show is about to go: redrawing it at layer 0
+    // first would only report a failing analytic solution once per selector
+    // before the calculation reports it again.
+    for (int j = 0; j < 3; ++j) {
+        const QSignalBlocker blocker(page->layerSelectors[j]);
+        page->layerSelectors[j]->setValue(0);
+        page->timeDisplays[j]->display(0);
+        layerIndex[j] = 0;
+    }
 }
 
 void ResultPlots::setLayerMaximum(int maximum)

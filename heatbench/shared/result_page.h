@@ -66,8 +66,8 @@ public:
     // Every pair and the error curve, as after a calculation.
     void plotAll(const StoredLayers& r);
 
-    // Back to layer 0 on every selector (each change runs the selector's
-    // slot, which still reads the old result), then k1 = k2 = k3 = 0.
+    // Back to layer 0 on every selector, k1 = k2 = k3 = 0 and the times 0,
+    // without redrawing the result that is being replaced.
     void resetSelectors();
     void setLayerMaximum(int maximum);
     // Every curve off its plot, both plots redrawn.

@@ -168,22 +168,19 @@ TEST_F(HeatbenchWindow, MalformedSolutionIsReportedAfterTheLogAndNoSuccessFollow
     EXPECT_EQ(errorCurve()->dataSize(), 31u);
 }
 
-TEST_F(HeatbenchWindow, SelectorReplotFailingAtTheNextCalculationDoesNotStopIt)
+TEST_F(HeatbenchWindow, MovedSelectorAndFailingSolutionAtTheNextCalculationGiveOneBox)
 {
     dirichlet();
     setInt("grid_k", 10);
     expectSuccess(calculate());
     setInt("plot_n2", 7);
     type("solution", "x+");
-    // The selector's own guard reports the replot from the old result as it
-    // goes back to 0; the calculation goes on and reports its own drawing.
-    const std::vector<BoxRecord> boxes = calculate();
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const BoxRecord& box : boxes) {
-        EXPECT_EQ(box.title, utf8("Ошибка"));
-        EXPECT_EQ(box.text, utf8("Неправильный формат ввода выражения"));
-    }
+    // The selector goes back to 0 without redrawing the old result; only the
+    // calculation's own drawing reports the formula, after the layers are
+    // computed and logged.
+    expectOneError(calculate(), "Неправильный формат ввода выражения");
     EXPECT_EQ(child<QSpinBox>("plot_n2")->value(), 0);
+    EXPECT_EQ(shown("plot_t2"), 0);
     EXPECT_EQ(logRows().size(), 11u);
 }
 
