@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    static constexpr int kIndexBits = 6;
+    static constexpr int kIndexBits = 8;
     // The bits of a NaN, which is never rounded here.
     static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
     struct Entry {
