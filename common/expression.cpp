@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "number_format.h"
 
@@ -104,18 +105,35 @@ bool readNumber(const std::string& text, std::size_t& pos, bool allowSign, doubl
 
 
 // x * x equals pow(x, 2) whenever x^2 is not close to the midpoint between
-// two doubles: x * x is correctly rounded and pow is within 0.54 ulp of the
-// exact value, so both must pick the nearer double. fma gives the exact error
-// of the product; only products within a quarter ulp are accepted.
-double square(double x)
+// two doubles: x * x is correctly rounded and the runtime library's pow is
+// within 0.54 ulp of the exact value, so where the exact square lies within
+// 0.45 ulp of x * x, pow cannot pick the other neighbour. fma gives the exact
+// error of the product. Below a power of two the neighbours are half as far
+// apart, so there the product must lie closer still. The others (about one
+// in ten) go to pow itself, with the exponent read through a volatile: given
+// a literal 2.0, compilers put x * x in place of the call.
+// Where the processor has a fused multiply-add the error of the product is
+// one instruction; elsewhere the runtime library computes it exactly too.
+__attribute__((target_clones("fma", "default"))) bool squareIsTheProduct(double x, double& p)
 {
-    const double p = x * x;
-    if (std::isnormal(p) && p < DBL_MAX) {
-        const double error = std::fma(x, x, -p);
-        if (std::fabs(error) <= p * 0x1p-55)
-            return p;
-    }
-    return std::pow(x, 2.0);
+    p = x * x;
+    if (!(p >= 0x1p-1000 && p <= 0x1p1000))
+        return false;
+    const double error = std::fma(x, x, -p);
+    std::uint64_t bits;
+    std::memcpy(&bits, &p, sizeof bits);
+    const std::uint64_t powerOfTwoBits = bits & 0x7ff0000000000000ull;
+    double powerOfTwo;  // the power of two at or below p
+    std::memcpy(&powerOfTwo, &powerOfTwoBits, sizeof powerOfTwo);
+    const double ulp = powerOfTwo * 0x1p-52;
+    const bool atPowerOfTwo = (bits & 0x000fffffffffffffull) == 0;
+    return std::fabs(error) <= (atPowerOfTwo ? 0.2 : 0.45) * ulp;
+}
+
+double libraryPowOfTwo(double x)
+{
+    volatile double two = 2.0;
+    return std::pow(x, two);
 }
 
 const char* const kFunctionNames[] = {"sin",    "cos",  "tg",   "ctg",   "arcsin", "arccos",
@@ -349,6 +367,11 @@ void Expression::translate()
         if (failAt == SIZE_MAX)
             failAt = code.size();
     };
+    // A formula may use many thousands of different names: each finds its
+    // slot without a search through all the others.
+    std::unordered_map<std::string, int> slotByName;
+    for (std::size_t s = 0; s < slotTable.size(); ++s)
+        slotByName.emplace(slotTable[s].name, static_cast<int>(s));
     for (const Token& t : tokens) {
         Instruction ins{Op::Constant, -1, 0.0};
         switch (t.type) {
@@ -361,9 +384,9 @@ void Expression::translate()
         }
         case variable: {
             ins.op = Op::Load;
-            int s = slotOf(t.text);
-            if (s < 0) {
-                s = static_cast<int>(slotTable.size());
+            const auto [slot, added] =
+                slotByName.emplace(t.text, static_cast<int>(slotTable.size()));
+            if (added) {
                 slotTable.push_back({t.text, false, false});
                 values.push_back(0.0);
                 argumentBits.push_back(0);
@@ -374,7 +397,7 @@ void Expression::translate()
                     variables.erase(known);
                 }
             }
-            ins.slot = s;
+            ins.slot = slot->second;
             ++depth;
             break;
         }
@@ -623,7 +646,7 @@ double Expression::apply(Op op, double a, double b)
     case Op::Subtract: return a - b;
     case Op::Multiply: return a * b;
     case Op::Divide: return a / b;
-    default: return b == 2.0 ? square(a) : std::pow(a, b);
+    default: return std::pow(a, b);
     }
 }
 
@@ -704,6 +727,23 @@ double Expression::run()
 }
 
 void Expression::throwBadResult() { throw ExpressionBadResult(); }
+
+double Expression::square(double x)
+{
+    double p;
+    if (squareIsTheProduct(x, p))
+        return p;
+    // The grids give the same abscissas again and again; pow is slow.
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    SquareMemo& m = squares[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kSquareMemoBits)];
+    if (m.bits != bits || !m.valid) {
+        m.bits = bits;
+        m.value = libraryPowOfTwo(x);
+        m.valid = true;
+    }
+    return m.value;
+}
 
 void Expression::dropUselessKeeps()
 {

@@ -177,6 +177,7 @@ private:
         return result;
     }
     [[noreturn]] static void throwBadResult();
+    double square(double x);
     static double apply(Op op, double a, double b);
     static double applyUnary(Op op, double x);
 
@@ -207,4 +208,12 @@ private:
     double constantValue = 0;
     double result = 0;
     bool resultBad = false;
+    // pow(x, 2) where it may differ from x * x, by the bits of x.
+    static constexpr int kSquareMemoBits = 5;
+    struct SquareMemo {
+        std::uint64_t bits = 0;
+        double value = 0;
+        bool valid = false;
+    };
+    SquareMemo squares[1 << kSquareMemoBits];
 };

@@ -13,6 +13,8 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
+#include "plot_explorer.h"
+
 void setCLocale() { std::setlocale(LC_ALL, "C"); }
 
 void showMessageBox(const QString& title, const QString& text)
@@ -89,6 +91,9 @@ void setupGrid(QwtPlotGrid& grid, QwtPlot* plot)
 {
     grid.setMajorPen(QPen(QBrush(Qt::black), 0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
     grid.attach(plot);
+    // Every plot gets its grid once, at construction: the place to make it
+    // explorable too.
+    installPlotExplorer(plot);
 }
 
 void insertLegend(QwtPlot* plot, QwtLegend& legend)

@@ -43,7 +43,8 @@ void showTaskPicture(QGraphicsView* view, const QString& resource);
 void showCurve(QwtPlotCurve& curve, QwtPlot* plot, const double* x, const double* y, int count);
 void redrawPlot(QwtPlot* plot);
 
-// Black, cosmetic, dotted major grid, attached once for the plot's life.
+// Black, cosmetic, dotted major grid, attached once for the plot's life;
+// the plot also gets its zoom, pan and image export (plot_explorer.h).
 void setupGrid(QwtPlotGrid& grid, QwtPlot* plot);
 // The window's one legend, at the right of the solution plot.
 void insertLegend(QwtPlot* plot, QwtLegend& legend);

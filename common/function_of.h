@@ -54,7 +54,7 @@ protected:
             std::uint64_t bits;
             std::memcpy(&bits, &args[i], sizeof bits);
             if (bits != last[i]) {
-                const double rounded = roundToSixDigits(args[i]);
+                const double rounded = round(args[i]);
                 if (last[i] == kNoValue)
                     expression.bindSlot(slot[i], rounded);
                 else
@@ -82,6 +82,7 @@ private:
     Expression expression;
     int slot[N];
     std::uint64_t last[N];
+    SixDigitRounder round;
 };
 
 class FunctionOfX : public ArgumentAdapter<1> {

@@ -96,3 +96,38 @@ inline double roundToSixDigits(double v)
     const double r = p < 0 ? digits / pow10[-p] : digits * pow10[p];
     return std::copysign(r, v);
 }
+
+// The same rounding with a memory of the values met lately: the solvers give
+// an adapter the same few abscissas over and over (x along every layer, y
+// along every sweep), and a lookup costs less than the rounding.
+class SixDigitRounder {
+public:
+    SixDigitRounder()
+    {
+        for (Entry& e : entries) {
+            e.bits = kNone;
+            std::memcpy(&e.rounded, &kNone, sizeof e.rounded);
+        }
+    }
+    double operator()(double v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Entry& e = entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits)];
+        if (e.bits != bits) {
+            e.bits = bits;
+            e.rounded = roundToSixDigits(v);
+        }
+        return e.rounded;
+    }
+
+private:
+    static constexpr int kIndexBits = 8;
+    // The bits of a NaN, which is never rounded here.
+    static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
+    struct Entry {
+        std::uint64_t bits;
+        double rounded;
+    };
+    Entry entries[1 << kIndexBits];
+};

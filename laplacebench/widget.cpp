@@ -1,5 +1,6 @@
 #include "widget.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -120,9 +121,8 @@ void Widget::clearInputs()
 
 void Widget::clearResults()
 {
-    resetSections();
     problem = EllipticProblem();
-    setSectionMaxima();
+    resetSections();
     for (int k = 0; k < 3; ++k) {
         numericCurves[k].detach();
         analyticCurves[k].detach();
@@ -146,6 +146,24 @@ void Widget::setSectionMaxima()
         sectionBox(k)->setMaximum(maximum);
 }
 
+void Widget::resetSections()
+{
+    // Each single change of a spin box would draw its section at once, only
+    // for the curves to be detached or drawn again right after; with a
+    // formula that does not compile every one of them would show its own
+    // box. The section spin boxes are put back quietly instead, and their
+    // index and coordinate with them.
+    const int maximum = sliceDirection == 0 ? problem.N1 - 1 : problem.N2 - 1;
+    for (int k = 0; k < 3; ++k) {
+        QSpinBox* box = sectionBox(k);
+        const QSignalBlocker blocker(box);
+        box->setMaximum(maximum);
+        box->setValue(0);
+        sliceIndex[k] = 0;
+        coordinateDisplay(k)->display(0);
+    }
+}
+
 void Widget::setDirection(int direction)
 {
     sliceDirection = direction;
@@ -162,24 +180,9 @@ void Widget::setDirection(int direction)
                                     QStringLiteral("</sub> ="));
     }
     resetSections();
-    setSectionMaxima();
     for (int k = 0; k < 3; ++k)
         drawSection(k);
     drawErrorCurve();
-}
-
-void Widget::resetSections()
-{
-    // Each single change of a spin box would draw its section (from a result
-    // about to go, or in the old direction) and report a failing analytic
-    // solution once more; the callers draw all sections afterwards or have
-    // nothing left to draw.
-    for (int k = 0; k < 3; ++k) {
-        const QSignalBlocker blocker(sectionBox(k));
-        sectionBox(k)->setValue(0);
-        sliceIndex[k] = 0;
-        coordinateDisplay(k)->display(0);
-    }
 }
 
 FunctionOfXY Widget::analyticSolution() const
@@ -236,10 +239,12 @@ void Widget::drawErrorCurve()
             const std::size_t sj = static_cast<std::size_t>(j);
             const double difference =
                 std::fabs(problem.u[si][sj] - exact(i * problem.hx, j * problem.hy));
-            // Neither a NaN nor an overflow to infinity may reach the plot.
+            // A NaN raises nothing; a difference that overflows counts as the
+            // largest finite value, so the plot only ever gets finite points
+            // and still shows where the error is out of all bounds.
             double& e = error[alongY ? sj : si];
-            if (std::isfinite(difference) && difference > e)
-                e = difference;
+            if (difference > e)
+                e = difference <= DBL_MAX ? difference : DBL_MAX;
         }
     showCurve(errorCurve, form->plot_error, abscissa.data(), error.data(), count);
     redrawPlot(form->plot_error);

@@ -55,7 +55,7 @@ private:
     // 0: sections at fixed x, curves over y; 1: at fixed y, curves over x.
     void setDirection(int direction);
     void setSectionMaxima();
-    // Every section at index 0, without drawing.
+    // The maxima for the direction from `problem`, every section back at 0.
     void resetSections();
     void moveSection(int k, int value);
     void drawSection(int k);

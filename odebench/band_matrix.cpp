@@ -88,9 +88,11 @@ Vector solveBandLUP(const BandMatrix& a, const Vector& b)
         }
     }
 
+    // P·b as the dense product forms it: a sum from 0 in which the one entry
+    // of b that the row picks is added to zeros, so a -0 there becomes +0.
     Vector y(n);
     for (std::size_t i = 0; i < n; ++i)
-        y[i] = b[order[i]];
+        y[i] = 0.0 + b[order[i]];
     for (std::size_t i = 0; i < n; ++i) {
         double sum = 0.0;
         for (const auto& [j, m] : L[i])

@@ -160,20 +160,23 @@ void Form::setupUi(QWidget* window)
 
     frame_4 = panel(tab, "frame_4", 250, 10, 491, 161);
     heading(frame_4, "Метод решения", 10, 5, 471);
+    // "Метод Рунге-Кутты 4 порядка" and "Конечно-разностный " are too wide to
+    // stand side by side in the frame: the boundary-value column holds its
+    // two methods on the rows of Euler and Adams and leaves the Runge–Kutta
+    // row to the longer name.
     auto* cauchy = new QLabel(text("Задача Коши"), frame_4);
     cauchy->setFont(normalFont());
-    // The Cauchy column takes the longer names.
-    cauchy->setGeometry(10, 35, 280, 25);
-    checkEuler = methodButton(frame_4, "checkEuler", "Метод Эйлера", 5, 65, 285);
+    cauchy->setGeometry(10, 32, 250, 25);
+    checkEuler = methodButton(frame_4, "checkEuler", "Метод Эйлера", 5, 57, 255);
     checkRungeKutta =
-        methodButton(frame_4, "checkRungeKutta", "Метод Рунге-Кутты 4 порядка", 5, 95, 285);
-    checkAdams = methodButton(frame_4, "checkAdams", "Метод Адамса 4 порядка", 5, 125, 285);
+        methodButton(frame_4, "checkRungeKutta", "Метод Рунге-Кутты 4 порядка", 5, 84, 305);
+    checkAdams = methodButton(frame_4, "checkAdams", "Метод Адамса 4 порядка", 5, 111, 255);
     auto* boundary = new QLabel(text("Краевая задача"), frame_4);
     boundary->setFont(normalFont());
-    boundary->setGeometry(297, 35, 189, 25);
-    checkShooting = methodButton(frame_4, "checkShooting", "Метод стрельбы", 292, 65, 194);
+    boundary->setGeometry(273, 32, 210, 25);
+    checkShooting = methodButton(frame_4, "checkShooting", "Метод стрельбы", 268, 57, 215);
     checkFiniteDifference = methodButton(frame_4, "checkFiniteDifference",
-                                         "Конечно-разностный \nметод", 292, 95, 194, 50);
+                                         "Конечно-разностный \nметод", 268, 111, 220, 48);
     checkEuler->setChecked(true);
 
     // The left condition on the upper row, the right one below it:

@@ -1,8 +1,11 @@
 # Sourced by ./run and ./test: installs the Debian packages the suite needs
-# (only those that are missing) and configures and builds it into build/.
+# (only those that are missing), configures and builds it into a build
+# folder, and runs its tests.
 
+# clang and its run-time libraries build the sanitized pass and libFuzzer.
 packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev \
-libgtest-dev libbenchmark-dev libmuparser-dev fonts-texgyre fonts-dejavu-core"
+libgtest-dev libbenchmark-dev libmuparser-dev fonts-texgyre fonts-dejavu-core \
+clang libclang-rt-14-dev"
 
 install_missing() {
   missing=""
@@ -22,9 +25,31 @@ install_missing() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# build_suite FOLDER [CMAKE OPTIONS...]: configures and builds into FOLDER.
+# The compiler's progress lines are kept in FOLDER/build.log; what it says
+# beyond them (warnings, errors) is shown.
 build_suite() {
   build_dir="$1"
   shift
-  cmake -S "$root" -B "$root/$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$root/$build_dir" -j "$(nproc)"
+  log="$root/$build_dir/build.log"
+  mkdir -p "$root/$build_dir"
+  echo "Building in $build_dir/ (the compiler's progress goes to $build_dir/build.log)"
+  status=0
+  { cmake -S "$root" -B "$root/$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
+    cmake --build "$root/$build_dir" -j "$(nproc)"; } >"$log" 2>&1 || status=$?
+  grep -v -E '^\[ *[0-9]+%\] |^Consolidate compiler generated dependencies|^(gmake|make)(\[[0-9]+\])?: (Entering|Leaving) directory' "$log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "The build in $build_dir/ failed; the whole output is in $build_dir/build.log" >&2
+    return "$status"
+  fi
+}
+
+# run_tests plain|sanitize: every test of build/ or build-sanitize/, in
+# parallel; the sanitized folder also runs its fuzz targets.
+run_tests() {
+  case "$1" in
+    plain) dir="$root/build" ;;
+    sanitize) dir="$root/build-sanitize" ;;
+  esac
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 }

@@ -82,16 +82,17 @@ void FirstOrder::firstLayer(LayerWindow& window)
 void SecondOrder::firstLayer(LayerWindow& window)
 {
     HyperbolicProblem& p = *problem;
-    const double a = p.a, b = p.b, c = p.c, e = p.e, tau = p.tau;
+    const double b = p.b, c = p.c, e = p.e, tau = p.tau;
+    const double a2 = p.a * p.a, tau2 = tau * tau;
     const Layer& w0 = window[0];
     Layer& w1 = window[1];
     for (std::size_t i = 0; i < w0.size(); ++i) {
         const double x = static_cast<double>(i) * p.h;
         // Summed from the innermost bracket outwards.
-        double s = w0[i] + p.psi2(x) * (tau - e * tau * tau / 2);
-        s = a * a * tau * tau / 2 * p.psi1dd(x) + s;
-        s = tau * tau * b / 2 * p.psi1d(x) + s;
-        s = tau * tau * c / 2 * p.psi1(x) + s;
-        w1[i] = tau * tau / 2 * p.f(x, 0) + s;
+        double s = w0[i] + p.psi2(x) * (tau - e * tau2 / 2);
+        s = a2 * tau2 / 2 * p.psi1dd(x) + s;
+        s = tau2 * b / 2 * p.psi1d(x) + s;
+        s = tau2 * c / 2 * p.psi1(x) + s;
+        w1[i] = tau2 / 2 * p.f(x, 0) + s;
     }
 }

@@ -2,6 +2,7 @@
 // it removes at the end. With TARVOLEN_GUI_TESTS a QApplication on the
 // offscreen platform is created first.
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #ifdef TARVOLEN_GUI_TESTS
 #include <QApplication>
+#include <QWidget>
 #endif
 
 #include "work_dir.h"
@@ -40,6 +42,18 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
 #endif
         status = RUN_ALL_TESTS();
+#ifdef TARVOLEN_GUI_TESTS
+        // A window nobody deleted is a leak that the leak checker cannot
+        // see: Qt keeps pointers to it in its own bookkeeping until the
+        // process ends. Whatever went to deleteLater goes first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QWidgetList left = QApplication::topLevelWidgets();
+        for (const QWidget* w : left)
+            std::fprintf(stderr, "Window left behind by the tests: %s \"%s\"\n",
+                         w->metaObject()->className(), qPrintable(w->objectName()));
+        if (!left.isEmpty())
+            status = 1;
+#endif
     }
     if (chdir(QDir::tempPath().toLocal8Bit().constData()) != 0)
         return 2;

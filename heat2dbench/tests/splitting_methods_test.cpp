@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "numeric_checks.h"
 #include "parabolic_problem_2d.h"
 #include "splitting_methods.h"
+#include "tridiagonal.h"
 #include "work_dir.h"
 
 namespace {
@@ -268,6 +270,167 @@ TEST(AlternativeDirectionsMethod, CornerWithoutDenominatorIsReportedWhenWritten)
     EXPECT_EQ(log.substr(0, before.size()), before);
     const std::string last = log.substr(before.size());
     EXPECT_TRUE(last == "nan " || last == "-nan ") << last;
+}
+
+// A problem where every time and every node shows: a ≠ b, mixed conditions
+// on all four sides, and ψ, f and the φ depending on every argument, on a
+// grid of 4 × 5 nodes with two interior rows and three interior columns.
+ParabolicProblem2D generalProblem(Method& method)
+{
+    ParabolicProblem2D p;
+    p.a = 0.7;
+    p.b = 1.3;
+    const std::string c = bindingText({{"a", p.a}, {"b", p.b}});
+    p.f = FunctionOfXYT("x + 2*y + 10*t + x*y*t - a + b", c);
+    p.psi = FunctionOfXY("x*y + x^2 - y/3", c);
+    p.alpha1 = -1;
+    p.beta1 = 2;
+    p.phi1 = FunctionOfYT("y + 3*t", c);
+    p.alpha2 = 1;
+    p.beta2 = 1.5;
+    p.phi2 = FunctionOfYT("1 + y*t + 4*t^2", c);
+    p.alpha3 = -0.5;
+    p.beta3 = 1;
+    p.phi3 = FunctionOfXT("x - 7*t", c);
+    p.alpha4 = 2;
+    p.beta4 = 0.5;
+    p.phi4 = FunctionOfXT("x*x + 5*t", c);
+    p.setN1(4);
+    p.setN2(5);
+    p.setLx(1);
+    p.setLy(1.2);
+    p.K = 3;
+    p.tau = 0.05;
+    p.setMethod(&method);
+    return p;
+}
+
+using Grid = std::vector<std::vector<double>>;
+
+// One system of order n: interior rows −off, diagonal, −off with the given
+// right-hand sides; the first row (near, nearUpper | nearRhs) and the last
+// (farLower, far | farRhs) from the boundary conditions.
+struct BoundaryRows {
+    double near, nearUpper, nearRhs, farLower, far, farRhs;
+};
+
+std::vector<double> solveSystem(int n, double off, double diagonal,
+                                std::vector<double> rhs, const BoundaryRows& b)
+{
+    TridiagonalMatrix m(n);
+    for (int r = 1; r <= n - 2; ++r) {
+        m.set(r, r - 1, -off);
+        m.set(r, r, diagonal);
+        m.set(r, r + 1, -off);
+    }
+    m.set(0, 0, b.near);
+    m.set(0, 1, b.nearUpper);
+    rhs[0] = b.nearRhs;
+    m.set(n - 1, n - 2, b.farLower);
+    m.set(n - 1, n - 1, b.far);
+    rhs[static_cast<std::size_t>(n - 1)] = b.farRhs;
+    return solveTridiagonal(m, rhs);
+}
+
+// Column j along x at `time`, rows 0 and N1 − 1 from conditions 1 and 2.
+std::vector<double> solveAlongX(ParabolicProblem2D& p, int j, double time, double diagonal,
+                                const std::vector<double>& interior)
+{
+    const double y = j * p.hy;
+    const BoundaryRows rows{p.beta1 - p.alpha1 / p.hx, p.alpha1 / p.hx, p.phi1(y, time),
+                            -(p.alpha2 / p.hx),        p.alpha2 / p.hx + p.beta2,
+                            p.phi2(y, time)};
+    return solveSystem(p.N1, p.a / (p.hx * p.hx), diagonal, interior, rows);
+}
+
+// Row i along y at `time`, values 0 and N2 − 1 from conditions 3 and 4.
+std::vector<double> solveAlongY(ParabolicProblem2D& p, int i, double time, double diagonal,
+                                const std::vector<double>& interior)
+{
+    const double x = i * p.hx;
+    const BoundaryRows rows{p.beta3 - p.alpha3 / p.hy, p.alpha3 / p.hy, p.phi3(x, time),
+                            -(p.alpha4 / p.hy),        p.alpha4 / p.hy + p.beta4,
+                            p.phi4(x, time)};
+    return solveSystem(p.N2, p.b / (p.hy * p.hy), diagonal, interior, rows);
+}
+
+// One step of each splitting written out plainly, with the intermediate
+// values in a grid of their own.
+Grid referenceStep(ParabolicProblem2D& p, const Layer& prev, double t, bool alternating)
+{
+    const double tau = p.tau;
+    const double hx2 = p.hx * p.hx;
+    const double hy2 = p.hy * p.hy;
+    const std::size_t rows = static_cast<std::size_t>(p.N1);
+    const std::size_t columns = static_cast<std::size_t>(p.N2);
+    Grid v(rows, std::vector<double>(columns, 0.0));
+    const int firstColumn = alternating ? 1 : 0;
+    const int lastColumn = alternating ? p.N2 - 2 : p.N2 - 1;
+    for (int j = firstColumn; j <= lastColumn; ++j) {
+        std::vector<double> rhs(rows);
+        for (int i = 1; i <= p.N1 - 2; ++i) {
+            const double source = p.f(i * p.hx, j * p.hy, t + tau / 2);
+            rhs[static_cast<std::size_t>(i)] =
+                alternating
+                    ? (2 / tau) * prev[i][j] +
+                          p.b * ((prev[i][j + 1] - 2 * prev[i][j] + prev[i][j - 1]) / hy2) +
+                          source
+                    : prev[i][j] / tau + source / 2;
+        }
+        const double diagonal = (alternating ? 2 / tau : 1 / tau) + 2 * p.a / hx2;
+        const std::vector<double> w = solveAlongX(p, j, t + tau / 2, diagonal, rhs);
+        for (std::size_t i = 0; i < rows; ++i)
+            v[i][static_cast<std::size_t>(j)] = w[i];
+    }
+    Grid n = v;
+    const int firstRow = alternating ? 1 : 0;
+    const int lastRow = alternating ? p.N1 - 2 : p.N1 - 1;
+    for (int i = firstRow; i <= lastRow; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i);
+        std::vector<double> rhs(columns);
+        for (int j = 1; j <= p.N2 - 2; ++j) {
+            const std::size_t c = static_cast<std::size_t>(j);
+            const double source = p.f(i * p.hx, j * p.hy, t + tau);
+            rhs[c] = alternating
+                         ? (2 / tau) * v[r][c] +
+                               p.a * ((v[r + 1][c] - 2 * v[r][c] + v[r - 1][c]) / hx2) + source
+                         : v[r][c] / tau + source / 2;
+        }
+        const double diagonal = (alternating ? 2 / tau : 1 / tau) + 2 * p.b / hy2;
+        n[r] = solveAlongY(p, i, t + tau, diagonal, rhs);
+    }
+    if (alternating) {
+        const std::size_t last = rows - 1;
+        const std::size_t top = columns - 1;
+        const double near = p.beta1 - p.alpha1 / p.hx;
+        const double far = p.alpha2 / p.hx + p.beta2;
+        n[0][0] = (p.phi1(0, t + tau) - (p.alpha1 / p.hx) * n[1][0]) / near;
+        n[0][top] = (p.phi1(p.ly, t + tau) - (p.alpha1 / p.hx) * n[1][top]) / near;
+        n[last][0] = (p.phi2(0, t + tau) + (p.alpha2 / p.hx) * n[last - 1][0]) / far;
+        n[last][top] = (p.phi2(p.ly, t + tau) + (p.alpha2 / p.hx) * n[last - 1][top]) / far;
+    }
+    return n;
+}
+
+// Two steps (t = 0 and t = τ) of each method against the plain reference:
+// the times of f and of the φ in each half step, the intermediate rows that
+// the second half step of alternating directions reads, and the corners.
+TEST_P(BothMethods, TwoStepsMatchThePlainReference)
+{
+    ParabolicProblem2D p = generalProblem(method());
+    p.solve(kLog);
+    ASSERT_EQ(p.u.size(), 3u);
+    for (int k = 1; k < 3; ++k) {
+        const Grid expected =
+            referenceStep(p, p.u[static_cast<std::size_t>(k - 1)], (k - 1) * p.tau, GetParam());
+        const Layer& actual = p.u[static_cast<std::size_t>(k)];
+        for (int i = 0; i < p.N1; ++i)
+            for (int j = 0; j < p.N2; ++j)
+                EXPECT_TRUE(isNear(actual[i][j],
+                                   expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
+                                   1e-12))
+                    << "layer " << k << ", node " << i << ", " << j;
+    }
 }
 
 TEST(ParabolicProblem2D, StepsFollowTheNodeCountsAndTheSides)

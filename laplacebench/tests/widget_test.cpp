@@ -3,6 +3,7 @@
 // errors, the sections in both directions and the error curve.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <QDoubleSpinBox>
@@ -349,6 +350,49 @@ TEST_F(LaplaceWindow, FailedCalculationLeavesThePlotsEmpty)
     EXPECT_EQ(attachedCurves("plot_error"), 0);
     EXPECT_EQ(find<QSpinBox>("plot_n1")->maximum(), 0);
     EXPECT_TRUE(window.result().u.empty());
+}
+
+// Moving a section and then switching direction or calculating again with a
+// formula that does not compile: one click, one box, however many sections
+// the reset moves back to 0.
+TEST_F(LaplaceWindow, MalformedAnalyticSolutionIsReportedOncePerClick)
+{
+    dirichletSquare();
+    calculate();
+    setSteps("plot_n1", 2);
+    setSteps("plot_n3", 4);
+    type("solution", "x +* y");
+    expectOneBox(press("plot_y"), "Ошибка", "Неправильный формат ввода выражения");
+    EXPECT_EQ(find<QSpinBox>("plot_n1")->value(), 0);
+    EXPECT_EQ(find<QLCDNumber>("plot_t3")->value(), 0);
+
+    type("solution", "x^2 - y^2");
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    setSteps("plot_n2", 3);
+    type("solution", "x +* y");
+    expectOneBox(calculate(), "Ошибка", "Неправильный формат ввода выражения");
+    EXPECT_EQ(find<QSpinBox>("plot_n2")->value(), 0);
+    EXPECT_EQ(find<QLCDNumber>("plot_t2")->value(), 0);
+}
+
+// u near the largest double against U near the lowest: the difference
+// overflows, and the error curve shows the largest finite value there rather
+// than no error at all.
+TEST_F(LaplaceWindow, OverflowingDifferenceIsTheLargestFiniteError)
+{
+    for (const char* beta : {"betax", "deltax", "betay", "deltay"})
+        set(beta, 1);
+    for (const char* phi : {"phi_lx", "phi_rx", "phi_ly", "phi_ry"})
+        type(phi, "4e307");
+    setSteps("grid_nx", 2);
+    setSteps("grid_ny", 2);
+    type("solution", "-1.7e308");
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    QwtPlotCurve* error = curve("plot_error", QString());
+    ASSERT_TRUE(error);
+    ASSERT_EQ(error->dataSize(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(error->sample(j).y(), std::numeric_limits<double>::max()) << j;
 }
 
 // Liebmann with Robin conditions on 30 × 30 steps does not settle.

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstring>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -9,14 +11,16 @@
 namespace {
 
 // Band elimination against the dense solveLUP: the same arithmetic, so the
-// same values exactly.
+// same values exactly, bit for bit; the sign of a zero shows in the log
+// ("-0" or "0").
 void expectSameAsDense(const BandMatrix& a, const Vector& b)
 {
     const Vector band = solveBandLUP(a, b);
     const Vector dense = solveLUP(a.toDense(), b);
     ASSERT_EQ(band.size(), dense.size());
     for (std::size_t i = 0; i < band.size(); ++i)
-        ASSERT_EQ(band[i], dense[i]) << "entry " << i << " of " << band.size();
+        ASSERT_EQ(std::memcmp(&band[i], &dense[i], sizeof(double)), 0)
+            << "entry " << i << " of " << band.size() << ": " << band[i] << " and " << dense[i];
 }
 
 }  // namespace
@@ -59,6 +63,10 @@ TEST(BandMatrix, FiniteDifferenceSystemsMatchTheDenseSolver)
              Case{"1", "x", "-1", "-(-x*exp(x))", 1, 1, 2, 1, 1, 5.43656, 0, 1, 0.01},
              Case{"1+x^2", "-300*x", "2", "-(1)", 0.5, -2, 1, 3, 4, -1, -1, 1, 0.02},
              Case{"0.01", "5", "-20", "-(cos(3*x))", 0, 1, 1, 1, -1, 0, 0, 3, 0.01},
+             // Empty p, q and f: the right-hand side is -(0) = -0 inside, and
+             // the solution is zero, with the signs the dense product P·b gives.
+             Case{"1", "0", "0", "-(0)", 1, 0, 0, 1, 0, 0, 0, 1, 0.1},
+             Case{"1", "0", "1", "-(0)", 1, 1, 0, 1, -1, 0, 0, 1, 0.1},
          }) {
         const FiniteDifferenceSystem system = finiteDifferenceSystem(
             FunctionOfX(c.r), FunctionOfX(c.p), FunctionOfX(c.q), FunctionOfX(c.m), c.alpha,

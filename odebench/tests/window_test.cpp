@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -147,6 +148,38 @@ TEST_F(OdebenchWindow, FormAsBuilt)
     EXPECT_EQ(child<QwtPlot>(window, "plot")->title().text(), utf8("Решение"));
     EXPECT_EQ(child<QwtPlot>(window, "plot_error")->title().text(),
               utf8("Погрешность по методу Рунге-Ромберга"));
+}
+
+// The method frame keeps the geometry of the form; inside it every method
+// name and sub-heading is shown whole with this machine's fonts, and none
+// covers another.
+TEST_F(OdebenchWindow, MethodNamesFitTheirFrame)
+{
+    auto* frame = child<QFrame>(window, "frame_4");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(250, 10, 491, 161));
+    const QRect inside = frame->contentsRect();
+    std::vector<QWidget*> texts;
+    for (const char* name : {"checkEuler", "checkRungeKutta", "checkAdams", "checkShooting",
+                             "checkFiniteDifference"})
+        texts.push_back(child<QRadioButton>(window, name));
+    for (const char* heading : {"Метод решения", "Задача Коши", "Краевая задача"})
+        for (QLabel* label : frame->findChildren<QLabel*>())
+            if (label->text() == utf8(heading))
+                texts.push_back(label);
+    ASSERT_EQ(texts.size(), 8u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QWidget* w = texts[i];
+        const std::string name = w->objectName().isEmpty()
+                                     ? static_cast<QLabel*>(w)->text().toStdString()
+                                     : w->objectName().toStdString();
+        EXPECT_TRUE(inside.contains(w->geometry())) << name;
+        EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+        EXPECT_GE(w->height(), w->sizeHint().height()) << name;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(w->geometry().intersects(texts[j]->geometry()))
+                << name << " and " << texts[j]->objectName().toStdString();
+    }
 }
 
 TEST_F(OdebenchWindow, FocusOrder)

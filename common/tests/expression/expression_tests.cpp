@@ -3,6 +3,7 @@
 // generation this binary is built for.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -331,6 +332,23 @@ TEST(Expression, KeptSubexpressionsFollowTheArgumentsThatMove)
     }
 }
 
+// The runtime library's pow, as the engine's "^" is defined. A constant
+// exponent 2.0 would let the compiler put x * x in its place, which rounds
+// differently next to a midpoint between two doubles.
+double libraryPow(double x, double y)
+{
+    volatile double exponent = y;
+    return std::pow(x, exponent);
+}
+
+// The text that reads back as exactly v.
+std::string exactText(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
 TEST(Expression, SquaringAgreesWithPowBitForBit)
 {
     // x*x stands in for pow(x, 2) only where the two agree; check it on
@@ -354,9 +372,30 @@ TEST(Expression, SquaringAgreesWithPowBitForBit)
             x = static_cast<double>((next() >> 37) | 1) / 1024.0;  // short mantissas: exact ties
         }
         e.bindSlot(e.slotOf("y"), x);
-        ASSERT_EQ(e.evaluate(), std::pow(x, 2.0)) << x;
+        ASSERT_EQ(e.evaluate(), libraryPow(x, 2)) << x;
     }
     EXPECT_EQ(square(3), 9);
+}
+
+TEST(Expression, SquaringNextToAMidpointIsTheLibrarysPow)
+{
+    // Squares that lie within a hundred-thousandth of an ulp of a midpoint,
+    // where the runtime library's pow rounds away from x * x; found by the
+    // fuzzer. Literal exponents, bound ones and folded constants alike.
+    const double xs[] = {3.000211656093597, -1.709202194325215e-64};
+    for (double x : xs) {
+        const double expected = libraryPow(x, 2);
+        ASSERT_NE(expected, x * x) << "no longer a case where the two differ";
+        const std::string binding = "x = " + exactText(x) + " y = 2";
+        EXPECT_EQ(Expression("x^2").calc(binding), expected);
+        EXPECT_EQ(Expression("x^y").calc(binding), expected);
+        EXPECT_EQ(Expression("(x+0)^(1+1)").calc(binding), expected);
+        Expression folded("c^2*t");
+        folded.setVariables("c = " + exactText(x));
+        folded.markArgument(folded.slotOf("t"));
+        folded.bindSlot(folded.slotOf("t"), 1);
+        EXPECT_EQ(folded.evaluate(), expected);
+    }
 }
 
 TEST(Adapters, RoundArgumentsToSixSignificantDigits)
@@ -431,6 +470,15 @@ TEST(HostileInput, EnormousAndOddTextsFailCleanly)
     const Result sum = outcomeOf([&] { return Expression(megabyteSum).calc("x = 1"); });
     ASSERT_EQ(static_cast<int>(sum.outcome), static_cast<int>(Outcome::Value));
     EXPECT_EQ(sum.value, static_cast<double>((megabyteSum.size() + 1) / 2));
+
+    // A megabyte of different names: each gets its slot without a search
+    // through all the others.
+    std::string names;
+    for (int k = 0; names.size() < (1u << 20); ++k)
+        names += (k > 0 ? "+v" : "v") + std::to_string(k);
+    const Result unknown = outcomeOf([&] { return Expression(names).evaluate(); });
+    ASSERT_EQ(static_cast<int>(unknown.outcome), static_cast<int>(Outcome::UnknownVariable));
+    EXPECT_EQ(unknown.name, "v0");
 
     std::string nested(10000, '(');
     nested += "x";

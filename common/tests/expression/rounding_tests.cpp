@@ -143,6 +143,17 @@ TEST(Rounding, RandomValuesOfEveryDecadeOfTheLogsHaveThePrintfText)
     }
 }
 
+TEST(Rounding, TheRoundersMemoryNeverChangesAResult)
+{
+    // Many more distinct values than the memory holds, met again and again.
+    SixDigitRounder round;
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < 5000; ++i) {
+            const double v = (i % 700) * 0.0137 - 3.0;
+            ASSERT_TRUE(sameBits(round(v), roundToSixDigits(v))) << v;
+        }
+}
+
 TEST(Rounding, NonFiniteValuesComeBackUnchanged)
 {
     const double inf = std::numeric_limits<double>::infinity();

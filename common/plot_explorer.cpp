@@ -1,0 +1,228 @@
+#include "plot_explorer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStringList>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_panner.h>
+#include <qwt_plot_renderer.h>
+#include <qwt_plot_zoomer.h>
+
+#include "frame.h"
+
+namespace {
+
+struct ImageFormat {
+    const char* suffix;
+    const char* filter;
+};
+
+const ImageFormat imageFormats[] = {
+    {"png", "Изображение PNG (*.png)"},
+    {"svg", "Рисунок SVG (*.svg)"},
+    {"pdf", "Документ PDF (*.pdf)"},
+};
+
+const ImageFormat* formatOfSuffix(const QString& suffix)
+{
+    for (const ImageFormat& f : imageFormats)
+        if (suffix.compare(QLatin1String(f.suffix), Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+const ImageFormat& formatOfFilter(const QString& filter)
+{
+    for (const ImageFormat& f : imageFormats)
+        if (filter == QString::fromUtf8(f.filter))
+            return f;
+    return imageFormats[0];
+}
+
+// The zoom stack's base is taken anew whenever the student starts from the
+// whole plot, because the plot rescales itself to every calculation after the
+// zoomer was made.
+class Zoomer : public QwtPlotZoomer {
+public:
+    explicit Zoomer(QWidget* canvas) : QwtPlotZoomer(canvas, false)
+    {
+        // The right button steps back, with Ctrl to the whole plot, with
+        // Shift forward again; the middle button is left to the panner.
+        setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
+        setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+        setMousePattern(QwtEventPattern::MouseSelect6, Qt::RightButton, Qt::ShiftModifier);
+    }
+
+    void takeBase()
+    {
+        if (zoomRectIndex() == 0)
+            setZoomBase(false);
+    }
+
+    // The scales as they are now become the next step of the stack.
+    void pushCurrentView() { zoom(scaleRect()); }
+
+protected:
+    void begin() override
+    {
+        takeBase();
+        QwtPlotZoomer::begin();
+    }
+};
+
+// A pan is one more step on the zoom stack, so the right button takes it back.
+class Panner : public QwtPlotPanner {
+public:
+    Panner(QWidget* canvas, Zoomer* zoomer, Qt::MouseButton button,
+           Qt::KeyboardModifiers modifiers)
+        : QwtPlotPanner(canvas), zoomer(zoomer)
+    {
+        setMouseButton(button, modifiers);
+    }
+
+protected:
+    void moveCanvas(int dx, int dy) override
+    {
+        zoomer->takeBase();
+        QwtPlotPanner::moveCanvas(dx, dy);
+        zoomer->pushCurrentView();
+    }
+
+private:
+    Zoomer* zoomer;
+};
+
+// The folder of the last image saved: a student usually saves several plots
+// into one place.
+QString& lastImageFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+PlotExplorer::PlotExplorer(QwtPlot* plot) : QObject(plot), plot(plot)
+{
+    setObjectName(QStringLiteral("plotExplorer"));
+    auto* zoomer = new Zoomer(plot->canvas());
+    zoom = zoomer;
+    new Panner(plot->canvas(), zoomer, Qt::MiddleButton, Qt::NoModifier);
+    new Panner(plot->canvas(), zoomer, Qt::LeftButton, Qt::ShiftModifier);
+    connect(zoom, &QwtPlotZoomer::zoomed, this, &PlotExplorer::onZoomed);
+    connect(plot, &QwtPlot::itemAttached, this, &PlotExplorer::onItemAttached);
+
+    contextMenu = new QMenu(plot);
+    contextMenu->setObjectName(QStringLiteral("plotMenu"));
+    QAction* save = contextMenu->addAction(QString::fromUtf8("Сохранить изображение…"));
+    save->setObjectName(QStringLiteral("saveImageAction"));
+    connect(save, &QAction::triggered, this, &PlotExplorer::saveImage);
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot, &QWidget::customContextMenuRequested, this, &PlotExplorer::showMenu);
+}
+
+void PlotExplorer::showMenu(const QPoint& position)
+{
+    // While zoomed, the right button on the canvas steps back; the menu
+    // stays reachable over the title, the axes and the legend.
+    if (zoom->zoomRectIndex() > 0 && plot->canvas()->geometry().contains(position))
+        return;
+    contextMenu->popup(plot->mapToGlobal(position));
+}
+
+void PlotExplorer::setAutoScale()
+{
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+        plot->setAxisAutoScale(axis, true);
+}
+
+void PlotExplorer::onZoomed(const QRectF&)
+{
+    // Back at the whole plot: follow the data again instead of keeping the
+    // base rectangle as fixed scales.
+    if (zoom->zoomRectIndex() == 0) {
+        setAutoScale();
+        plot->replot();
+    }
+}
+
+void PlotExplorer::onItemAttached(QwtPlotItem* item, bool)
+{
+    for (QwtPlotItem* other : plot->itemList())
+        if (other != item && other->rtti() != QwtPlotItem::Rtti_PlotGrid)
+            return;
+    // The plot has just lost its last curve, or an empty plot gets its
+    // first one: a new drawing begins, and it is shown whole. The window
+    // redraws the plot itself.
+    zoom->setZoomBase(false);
+    setAutoScale();
+}
+
+void PlotExplorer::saveImage()
+{
+    QFileDialog dialog(plot->window(), QString::fromUtf8("Сохранить изображение"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const ImageFormat& f : imageFormats)
+        filters << QString::fromUtf8(f.filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QLatin1String(imageFormats[0].suffix));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(QLatin1String(formatOfFilter(filter).suffix));
+    });
+    if (!lastImageFolder().isEmpty())
+        dialog.setDirectory(lastImageFolder());
+    const QString title = plot->title().text();
+    dialog.selectFile((title.isEmpty() ? QStringLiteral("plot") : title) + QStringLiteral(".png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString fileName = dialog.selectedFiles().constFirst();
+    if (!formatOfSuffix(QFileInfo(fileName).suffix()))
+        fileName += QLatin1Char('.') +
+                    QLatin1String(formatOfFilter(dialog.selectedNameFilter()).suffix);
+    lastImageFolder() = QFileInfo(fileName).absolutePath();
+    savePlotImage(plot, fileName);
+}
+
+void installPlotExplorer(QwtPlot* plot)
+{
+    if (!plotExplorer(plot))
+        new PlotExplorer(plot);
+}
+
+PlotExplorer* plotExplorer(const QwtPlot* plot)
+{
+    return plot->findChild<PlotExplorer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool savePlotImage(QwtPlot* plot, const QString& fileName)
+{
+    const ImageFormat* format = formatOfSuffix(QFileInfo(fileName).suffix());
+    // Qwt's renderer says nothing when it cannot write, so the file is
+    // removed first and its presence afterwards tells success.
+    if (format && QFileInfo::exists(fileName))
+        QFile::remove(fileName);
+    if (format && !QFileInfo::exists(fileName)) {
+        QwtPlotRenderer renderer;
+        // On white for a report: the window's grey, also behind the canvas,
+        // stays on the screen.
+        renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
+        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
+        // The size on screen; images get twice the pixels for print.
+        const int dpi = plot->logicalDpiX() > 0 ? plot->logicalDpiX() : 96;
+        QSizeF sizeMM(plot->width() * 25.4 / dpi, plot->height() * 25.4 / dpi);
+        if (sizeMM.isEmpty())
+            sizeMM = QSizeF(160, 100);
+        renderer.renderDocument(plot, fileName, QLatin1String(format->suffix), sizeMM, 2 * dpi);
+        if (QFileInfo(fileName).size() > 0)
+            return true;
+    }
+    showError(QString::fromUtf8("Не удалось сохранить изображение в файл ") +
+              QDir::toNativeSeparators(fileName));
+    return false;
+}

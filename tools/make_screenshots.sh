@@ -1,0 +1,30 @@
+#!/bin/sh
+# Takes the screenshots in docs/: each program's real window under Xvfb with
+# its typical calculation (tools/screenshots/typical_calculation.cpp), the
+# input page as docs/<program>-input.png and the result page as
+# docs/<program>-result.png. Programs can be named; all six by default.
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/setup.sh"
+packages="$packages xvfb xauth"
+install_missing
+programs=${*:-approxbench odebench heatbench wavebench laplacebench heat2dbench}
+targets=""
+for p in $programs; do
+  targets="$targets ${p}_screenshots"
+done
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$root/build" -j "$(nproc)" --target $targets
+mkdir -p "$root/docs"
+status=0
+for p in $programs; do
+  # The calculation writes its log into the working directory.
+  work=$(mktemp -d)
+  if ! (cd "$work" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$root/build/tools/screenshots/${p}_screenshots" "$root/docs"); then
+    status=1
+  fi
+  rm -rf "$work"
+done
+exit $status
