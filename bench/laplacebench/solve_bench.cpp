@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kLogPath = "bench_laplacebench.log";
+const char* const kLogPath = "laplacebench_bench.log";
 
 // Robin conditions αk = ∓alpha, βk = 1 on every side, or Neumann ones
 // (βk = 0) with zero data, which contradict the source.
