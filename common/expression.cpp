@@ -112,8 +112,9 @@ bool readNumber(const std::string& text, std::size_t& pos, bool allowSign, doubl
 // apart, so there the product must lie closer still. The others (about one
 // in ten) go to pow itself, with the exponent read through a volatile: given
 // a literal 2.0, compilers put x * x in place of the call.
+//
 // Where the processor has a fused multiply-add the error of the product is
-// one instruction; elsewhere the runtime library computes it exactly too.
+// one instruction; elsewhere the runtime library's fma computes it exactly.
 __attribute__((target_clones("fma", "default"))) bool squareIsTheProduct(double x, double& p)
 {
     p = x * x;
@@ -534,7 +535,7 @@ void Expression::prepare()
     if (!ready)
         return;
 
-    // Fold every subexpression that depends only on literals and on slotTable
+    // Fold every subexpression that depends only on literals and on slots
     // that are not arguments. The folded values are computed by the same
     // operations in the same order, so the results stay bit for bit.
     folded.clear();

@@ -185,7 +185,7 @@ private:
 
     std::map<std::string, double> variables;  // names the formula does not use
     std::vector<Token> tokens;                // the postfix program
-    std::vector<Slot> slotTable;                  // the variables the formula uses
+    std::vector<Slot> slotTable;              // the variables the formula uses
     std::vector<double> values;               // their values, by slot
     std::vector<std::uint64_t> argumentBits;  // by slot: its bit if an argument, else 0
     std::vector<Instruction> code;            // the program, translated
