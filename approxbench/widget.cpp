@@ -215,10 +215,7 @@ void Widget::selectTask(Task selected)
 
 FunctionOfX Widget::readFormula() const
 {
-    std::string formula = form->exprFunc->text().toUtf8().toStdString();
-    if (formula.empty())
-        formula = "0";
-    return FunctionOfX(formula);
+    return FunctionOfX(formulaText(form->exprFunc));
 }
 
 double Widget::cell(int row, int column) const

@@ -5,6 +5,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
@@ -60,6 +61,12 @@ QString composeHelpText(const char* opening, const char* variables, const char* 
     text += QString::fromUtf8("0.5 * (1. + 0.2 - 1e-1)\n");
     text += QString::fromUtf8("log10(3) - ln(3) / ln(10)\n");
     return text;
+}
+
+std::string formulaText(const QLineEdit* edit, const char* whenEmpty)
+{
+    const QString text = edit->text();
+    return text.isEmpty() ? std::string(whenEmpty) : text.toUtf8().toStdString();
 }
 
 void showTaskPicture(QGraphicsView* view, const QString& resource)

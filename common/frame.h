@@ -8,7 +8,10 @@
 #include <QPen>
 #include <QString>
 
+#include <string>
+
 class QGraphicsView;
+class QLineEdit;
 class QWidget;
 class QwtLegend;
 class QwtPlot;
@@ -35,6 +38,10 @@ void showHelp(const QString& text);   // "Справка"
 //   listHeading, example  lines 3 and 7
 QString composeHelpText(const char* opening, const char* variables, const char* closing,
                         const char* listHeading, const char* example);
+
+// The formula a line edit holds, as UTF-8 bytes; an empty one (exactly empty:
+// white space is passed on) stands for whenEmpty.
+std::string formulaText(const QLineEdit* edit, const char* whenEmpty = "0");
 
 // Shows a resource picture in the view on a new scene.
 void showTaskPicture(QGraphicsView* view, const QString& resource);

@@ -22,13 +22,6 @@
 
 namespace {
 
-// A formula line edit's text; an empty one stands for 0.
-std::string formulaOf(const QLineEdit* edit)
-{
-    const std::string text = edit->text().toUtf8().toStdString();
-    return text.empty() ? "0" : text;
-}
-
 const char* const kKindNames[3] = {"xy", "xt", "yt"};
 const char* const kBottomAxisTitles[3] = {"t", "y", "x"};
 
@@ -139,8 +132,8 @@ void Widget::on_calcButton_clicked()
         p.a = form->eq_a->value();
         p.b = form->eq_b->value();
         const std::string constants = bindingText({{"a", p.a}, {"b", p.b}});
-        p.f = FunctionOfXYT(formulaOf(form->eq_f), constants);
-        p.psi = FunctionOfXY(formulaOf(form->psi), constants);
+        p.f = FunctionOfXYT(formulaText(form->eq_f), constants);
+        p.psi = FunctionOfXY(formulaText(form->psi), constants);
 
         // Each condition is checked before its φ is compiled.
         auto coefficients = [](const QDoubleSpinBox* alpha, const QDoubleSpinBox* beta) {
@@ -151,13 +144,13 @@ void Widget::on_calcButton_clicked()
             return std::make_pair(a, b);
         };
         std::tie(p.alpha1, p.beta1) = coefficients(form->alpha1, form->beta1);
-        p.phi1 = FunctionOfYT(formulaOf(form->phi1), constants);
+        p.phi1 = FunctionOfYT(formulaText(form->phi1), constants);
         std::tie(p.alpha2, p.beta2) = coefficients(form->alpha2, form->beta2);
-        p.phi2 = FunctionOfYT(formulaOf(form->phi2), constants);
+        p.phi2 = FunctionOfYT(formulaText(form->phi2), constants);
         std::tie(p.alpha3, p.beta3) = coefficients(form->alpha3, form->beta3);
-        p.phi3 = FunctionOfXT(formulaOf(form->phi3), constants);
+        p.phi3 = FunctionOfXT(formulaText(form->phi3), constants);
         std::tie(p.alpha4, p.beta4) = coefficients(form->alpha4, form->beta4);
-        p.phi4 = FunctionOfXT(formulaOf(form->phi4), constants);
+        p.phi4 = FunctionOfXT(formulaText(form->phi4), constants);
 
         p.setN1(form->grid_nx->value() + 1);
         p.setN2(form->grid_ny->value() + 1);
@@ -293,7 +286,7 @@ FunctionOfXYT Widget::analyticSolution() const
 {
     // U keeps the coefficients of the last calculation, not those now in
     // the spin boxes.
-    return FunctionOfXYT(formulaOf(form->solution),
+    return FunctionOfXYT(formulaText(form->solution),
                          bindingText({{"a", problem.a}, {"b", problem.b}}));
 }
 

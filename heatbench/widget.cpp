@@ -14,12 +14,6 @@
 #include "reporting_guard.h"
 
 namespace {
-// An empty line edit stands for the formula "0".
-std::string formula(const QLineEdit* edit)
-{
-    const QString text = edit->text();
-    return text.isEmpty() ? std::string("0") : text.toUtf8().toStdString();
-}
 }  // namespace
 
 Widget::Widget(QWidget* parent)
@@ -112,20 +106,20 @@ void Widget::calculate()
     p.c = form->eq_c->value();
     const std::string constants = parabolicConstants(p.a, p.b, p.c);
     // Only compiled here; the formulas are first evaluated by solve.
-    p.f = FunctionOfXT(formula(form->eq_f), constants);
-    p.psi = FunctionOfX(formula(form->xi), constants);
+    p.f = FunctionOfXT(formulaText(form->eq_f), constants);
+    p.psi = FunctionOfX(formulaText(form->xi), constants);
 
     p.alpha = form->alpha->value();
     p.beta = form->beta->value();
     if (std::fabs(p.alpha) + std::fabs(p.beta) < 1e-5)
         throw IncorrectBoundaryConditions();
-    p.phi0 = FunctionOfT(formula(form->phi_l), constants);
+    p.phi0 = FunctionOfT(formulaText(form->phi_l), constants);
 
     p.gamma = form->gamma->value();
     p.delta = form->delta->value();
     if (std::fabs(p.gamma) + std::fabs(p.delta) < 1e-5)
         throw IncorrectBoundaryConditions();
-    p.phiL = FunctionOfT(formula(form->phi_r), constants);
+    p.phiL = FunctionOfT(formulaText(form->phi_r), constants);
 
     p.setLayerCount(form->grid_k->value() + 1);
     p.setNodeCount(form->grid_n->value() + 1);

@@ -22,13 +22,6 @@
 
 namespace {
 
-// An empty line edit stands for the formula "0".
-std::string formulaText(const QLineEdit* edit)
-{
-    const QString text = edit->text();
-    return text.isEmpty() ? std::string("0") : text.toUtf8().toStdString();
-}
-
 std::string constantsText(double bx, double by, double c)
 {
     return bindingText({{"bx", bx}, {"by", by}, {"c", c}});

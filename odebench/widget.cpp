@@ -182,10 +182,7 @@ void Widget::on_checkFiniteDifference_clicked()
 
 std::string Widget::readFormula(const QLineEdit* edit, const char* defaultFormula)
 {
-    const QString text = edit->text();
-    if (text.isEmpty())
-        return defaultFormula;
-    return text.toUtf8().toStdString();
+    return formulaText(edit, defaultFormula);
 }
 
 void Widget::on_calcButton_clicked()

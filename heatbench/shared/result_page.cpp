@@ -77,9 +77,7 @@ void ResultPlots::setup(ResultPageForm& p)
 
 FunctionOfXT ResultPlots::analyticSolution(const StoredLayers& r) const
 {
-    const QString text = page->solution->text();
-    return FunctionOfXT(text.isEmpty() ? std::string("0") : text.toUtf8().toStdString(),
-                        r.constants);
+    return FunctionOfXT(formulaText(page->solution), r.constants);
 }
 
 void ResultPlots::selectLayer(int j, int k, const StoredLayers& r)
