@@ -80,22 +80,13 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "ψ(x) =", x0, 250, kLabel);
     xi = addLineEdit(p, "xi", x0 + kLabel, 250, xg - 8 - x0 - kLabel);
 
-    addHeading(p, "Параметры сетки", x0, 284, 460);
-    addSymbolLabel(p, "K = ", x0, 311, kLabel - 30, "Число шагов по t");
-    grid_k = addSpinBox(p, "grid_k", 1, 9999, x0 + kLabel - 30, 311, kSpin + 30,
-                        "Число шагов по t");
-    addSymbolLabel(p, "τ =", x1, 311, kLabel - 30, "Шаг по t");
-    grid_tau = addDoubleSpinBox(p, "grid_tau", 0.0001, 0.1, 0.0001, 4, x1 + kLabel - 30, 311,
-                                kSpin + 30, "Шаг по t");
-    addSymbolLabel(p, "n = ", x2, 311, kLabel - 30, "Число шагов по x");
-    grid_n = addSpinBox(p, "grid_n", 2, 50, x2 + kLabel - 30, 311, kSpin + 30,
-                        "Число шагов по x");
-    addSymbolLabel(p, "σ =", x0, 343, kLabel - 30, "Число Куранта");
-    sigma = addDisplay(p, "sigma", x0 + kLabel - 30, 343, kSpin + 30, "Число Куранта");
-    addSymbolLabel(p, "T =", x1, 343, kLabel - 30);
-    grid_T = addDisplay(p, "grid_T", x1 + kLabel - 30, 343, kSpin + 30);
-    addSymbolLabel(p, "h =", x2, 343, kLabel - 30, "Шаг по x");
-    grid_h = addDisplay(p, "grid_h", x2 + kLabel - 30, 343, kSpin + 30, "Шаг по x");
+    const GridBlock grid = addGridBlock(p, x0, 284, kColumn, kLabel - 30, kSpin + 30);
+    grid_k = grid.grid_k;
+    grid_tau = grid.grid_tau;
+    grid_n = grid.grid_n;
+    sigma = grid.sigma;
+    grid_T = grid.grid_T;
+    grid_h = grid.grid_h;
 
     // Each choice lies in its own frame, so the two groups are independent.
     methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 130);

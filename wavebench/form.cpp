@@ -91,22 +91,13 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "ψ<sub>1</sub>''(x)=", halfX, 282, initialLabel);
     xi1_der2 = addLineEdit(p, "xi1_der2", halfX + initialLabel, 282, edgeX - halfX - initialLabel);
 
-    addHeading(p, "Параметры сетки", x0, 316, 460);
-    addSymbolLabel(p, "K = ", x0, 343, kLabel - 30, "Число шагов по t");
-    grid_k = addSpinBox(p, "grid_k", 1, 9999, x0 + kLabel - 30, 343, kSpin + 30,
-                        "Число шагов по t");
-    addSymbolLabel(p, "τ =", x1, 343, kLabel - 30, "Шаг по t");
-    grid_tau = addDoubleSpinBox(p, "grid_tau", 0.0001, 0.1, 0.0001, 4, x1 + kLabel - 30, 343,
-                                kSpin + 30, "Шаг по t");
-    addSymbolLabel(p, "n = ", x2, 343, kLabel - 30, "Число шагов по x");
-    grid_n = addSpinBox(p, "grid_n", 2, 50, x2 + kLabel - 30, 343, kSpin + 30,
-                        "Число шагов по x");
-    addSymbolLabel(p, "σ =", x0, 375, kLabel - 30, "Число Куранта");
-    sigma = addDisplay(p, "sigma", x0 + kLabel - 30, 375, kSpin + 30, "Число Куранта");
-    addSymbolLabel(p, "T =", x1, 375, kLabel - 30);
-    grid_T = addDisplay(p, "grid_T", x1 + kLabel - 30, 375, kSpin + 30);
-    addSymbolLabel(p, "h =", x2, 375, kLabel - 30, "Шаг по x");
-    grid_h = addDisplay(p, "grid_h", x2 + kLabel - 30, 375, kSpin + 30, "Шаг по x");
+    const GridBlock grid = addGridBlock(p, x0, 316, kColumn, kLabel - 30, kSpin + 30);
+    grid_k = grid.grid_k;
+    grid_tau = grid.grid_tau;
+    grid_n = grid.grid_n;
+    sigma = grid.sigma;
+    grid_T = grid.grid_T;
+    grid_h = grid.grid_h;
 
     // Each choice lies in its own frame, so the three groups are independent.
     methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 128);

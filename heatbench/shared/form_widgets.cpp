@@ -133,3 +133,28 @@ void setTabChain(std::initializer_list<QWidget*> widgets)
         previous = w;
     }
 }
+
+GridBlock addGridBlock(QWidget* parent, int x, int y, int columnWidth, int labelWidth,
+                       int inputWidth)
+{
+    const int x1 = x + columnWidth, x2 = x + 2 * columnWidth;
+    const int row1 = y + 27, row2 = y + 59;
+    GridBlock g{};
+    addHeading(parent, "Параметры сетки", x, y, 460);
+    addSymbolLabel(parent, "K = ", x, row1, labelWidth, "Число шагов по t");
+    g.grid_k = addSpinBox(parent, "grid_k", 1, 9999, x + labelWidth, row1, inputWidth,
+                          "Число шагов по t");
+    addSymbolLabel(parent, "τ =", x1, row1, labelWidth, "Шаг по t");
+    g.grid_tau = addDoubleSpinBox(parent, "grid_tau", 0.0001, 0.1, 0.0001, 4, x1 + labelWidth,
+                                  row1, inputWidth, "Шаг по t");
+    addSymbolLabel(parent, "n = ", x2, row1, labelWidth, "Число шагов по x");
+    g.grid_n = addSpinBox(parent, "grid_n", 2, 50, x2 + labelWidth, row1, inputWidth,
+                          "Число шагов по x");
+    addSymbolLabel(parent, "σ =", x, row2, labelWidth, "Число Куранта");
+    g.sigma = addDisplay(parent, "sigma", x + labelWidth, row2, inputWidth, "Число Куранта");
+    addSymbolLabel(parent, "T =", x1, row2, labelWidth);
+    g.grid_T = addDisplay(parent, "grid_T", x1 + labelWidth, row2, inputWidth);
+    addSymbolLabel(parent, "h =", x2, row2, labelWidth, "Шаг по x");
+    g.grid_h = addDisplay(parent, "grid_h", x2 + labelWidth, row2, inputWidth, "Шаг по x");
+    return g;
+}

@@ -40,5 +40,18 @@ QRadioButton* addRadioButton(QWidget* parent, const char* name, const char* text
                              int width);
 // Bold 12 pt push button of the input page.
 QPushButton* addPushButton(QWidget* parent, const char* name, const char* text, int x, int y);
+// The grid block heatbench and wavebench share: the heading "Параметры сетки"
+// at y, then K, τ, n and the displays σ, T, h in two rows of three columns
+// that start at x and are columnWidth apart, each a label then its input.
+struct GridBlock {
+    QSpinBox* grid_k;
+    QDoubleSpinBox* grid_tau;
+    QSpinBox* grid_n;
+    QLCDNumber* sigma;
+    QLCDNumber* grid_T;
+    QLCDNumber* grid_h;
+};
+GridBlock addGridBlock(QWidget* parent, int x, int y, int columnWidth, int labelWidth,
+                       int inputWidth);
 // The tab order, in the given sequence.
 void setTabChain(std::initializer_list<QWidget*> widgets);
