@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "linalg.h"
-#include "older_errors.h"
+#include "numerics/linalg.h"
+#include "errors/older_errors.h"
 #include "polynomial.h"
 
 CubicSpline::CubicSpline(const Points& nodes) : points(nodes)

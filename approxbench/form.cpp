@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <qwt_plot.h>
 
-#include "frame.h"
+#include "window/frame.h"
 
 QString subscriptLabel(const char* before, char digit, const char* after)
 {

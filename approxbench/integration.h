@@ -9,7 +9,7 @@
 // step signed toward x2, so a last part shorter than a millionth of h is left
 // out; with x1 > x2 the result is the oriented integral from x1 to x2.
 
-#include "function_of.h"
+#include "engine/function_of.h"
 
 double integrateRectangles(FunctionOfX& f, double x1, double x2, double h);
 double integrateTrapezoids(FunctionOfX& f, double x1, double x2, double h);

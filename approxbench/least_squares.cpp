@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "linalg.h"
+#include "numerics/linalg.h"
 #include "text_form.h"
 
 namespace {

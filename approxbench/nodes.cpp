@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "older_errors.h"
+#include "errors/older_errors.h"
 
 namespace {
 bool before(const Point& p, const Point& q)

@@ -15,17 +15,17 @@
 #include <QTableWidget>
 #include <qwt_plot.h>
 
-#include "calculation_log.h"
+#include "log/calculation_log.h"
 #include "cubic_spline.h"
 #include "differentiation.h"
 #include "form.h"
-#include "frame.h"
-#include "function_of.h"
+#include "window/frame.h"
+#include "engine/function_of.h"
 #include "integration.h"
 #include "interpolation.h"
 #include "least_squares.h"
 #include "nodes.h"
-#include "older_reporting.h"
+#include "window/older_reporting.h"
 #include "polynomial.h"
 
 namespace {

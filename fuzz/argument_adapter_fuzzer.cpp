@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "checked_expression.h"
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "input.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "expression.h"
+#include "engine/expression.h"
 #include "outcome.h"
 #include "reference.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "expression.h"
-#include "number_format.h"
+#include "engine/expression.h"
+#include "engine/number_format.h"
 #include "outcome.h"
 #include "reference.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "number_format.h"
+#include "engine/number_format.h"
 
 bool sameOutcome(const Outcome& a, const Outcome& b)
 {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "expression.h"
+#include "engine/expression.h"
 
 struct Outcome {
     enum Kind { Value, WrongFormat, UnknownVariable, BadResult };

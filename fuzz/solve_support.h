@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "exception.h"
+#include "errors/exception.h"
 #include "input.h"
 #include "outcome.h"
 

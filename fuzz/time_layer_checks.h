@@ -7,7 +7,7 @@
 #include <string>
 
 #include "solve_support.h"
-#include "time_layers.h"
+#include "evolution/time_layers.h"
 
 // The grid boxes of both windows, on a small grid: l, τ, n steps, K steps,
 // and the three layers the result page shows.

@@ -2,7 +2,7 @@
 
 // heat2dbench's own errors, beside the shared ones of exception.h.
 
-#include "exception.h"
+#include "errors/exception.h"
 
 // A section asked for outside the computed grid; the spin box limits keep the
 // indices in range, so this shows only if they are bypassed.

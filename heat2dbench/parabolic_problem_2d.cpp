@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exception.h"
-#include "log_file.h"
-#include "number_format.h"
+#include "errors/exception.h"
+#include "log/log_file.h"
+#include "engine/number_format.h"
 #include "splitting_methods.h"
 
 void ParabolicProblem2D::setN1(int n)

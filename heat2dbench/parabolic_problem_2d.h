@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "layer.h"
 
 class Method;

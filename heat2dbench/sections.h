@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "function_of.h"
+#include "engine/function_of.h"
 
 class ParabolicProblem2D;
 

@@ -5,7 +5,7 @@
 
 #include "layer.h"
 #include "parabolic_problem_2d.h"
-#include "tridiagonal.h"
+#include "numerics/tridiagonal.h"
 
 namespace {
 

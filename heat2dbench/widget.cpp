@@ -14,10 +14,10 @@
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
-#include "exception.h"
+#include "errors/exception.h"
 #include "form.h"
-#include "frame.h"
-#include "reporting_guard.h"
+#include "window/frame.h"
+#include "window/reporting_guard.h"
 #include "sections.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "calculation_log.h"
+#include "log/calculation_log.h"
 #include "parabolic_problem_2d.h"
 #include "splitting_methods.h"
 

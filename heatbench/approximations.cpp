@@ -1,6 +1,6 @@
 #include "approximations.h"
 
-#include "boundary_rows.h"
+#include "evolution/boundary_rows.h"
 
 void TwoPointFirstOrder::setBoundaryValues(const Layer&, Layer& next, int nodeCount, double t)
 {

@@ -3,7 +3,7 @@
 // heatbench's own input errors; the shared ones are in common/exception.h,
 // the plotting error of the result page in time_layers.h.
 
-#include "exception.h"
+#include "errors/exception.h"
 
 class BadSigma : public Exception {
 public:

@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "form_widgets.h"
-#include "frame.h"
+#include "window/form_widgets.h"
+#include "window/frame.h"
 
 namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "function_of.h"
-#include "time_grid.h"
-#include "time_layers.h"
-#include "tridiagonal.h"
+#include "engine/function_of.h"
+#include "evolution/time_grid.h"
+#include "evolution/time_layers.h"
+#include "numerics/tridiagonal.h"
 
 class ParabolicProblem;
 

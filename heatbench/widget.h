@@ -8,9 +8,9 @@
 // The numerics before any Qt header: the formula engine has a member that
 // Qt's "slots" keyword would swallow.
 #include "approximations.h"
-#include "calculation_log.h"
+#include "log/calculation_log.h"
 #include "parabolic_problem.h"
-#include "result_page.h"
+#include "window/result_page.h"
 #include "schemes.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "log_file.h"
+#include "log/log_file.h"
 #include "methods.h"
 
 namespace {

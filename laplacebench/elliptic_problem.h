@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "function_of.h"
+#include "engine/function_of.h"
 
 class Method;
 

@@ -2,7 +2,7 @@
 
 // laplacebench's own errors, beside the shared ones of exception.h.
 
-#include "exception.h"
+#include "errors/exception.h"
 
 // A section asked for outside the computed grid.
 class IncorrectPlotTime : public Exception {

@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <qwt_plot.h>
 
-#include "frame.h"
+#include "window/frame.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "errors.h"
 #include "form.h"
-#include "frame.h"
-#include "reporting_guard.h"
+#include "window/frame.h"
+#include "window/reporting_guard.h"
 
 namespace {
 

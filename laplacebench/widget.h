@@ -5,7 +5,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "calculation_log.h"
+#include "log/calculation_log.h"
 #include "elliptic_problem.h"
 #include "methods.h"
 

@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "linalg.h"
+#include "numerics/linalg.h"
 
 class BandMatrix {
 public:

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "band_matrix.h"
-#include "linalg.h"
+#include "numerics/linalg.h"
 #include "solver.h"
 
 // Evaluation errors propagate.

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <qwt_plot.h>
 
-#include "frame.h"
+#include "window/frame.h"
 
 namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }

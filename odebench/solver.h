@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "function_of.h"
-#include "linalg.h"
+#include "engine/function_of.h"
+#include "numerics/linalg.h"
 
 class OdeSystem {
 public:

@@ -20,9 +20,9 @@
 
 #include "errors.h"
 #include "form.h"
-#include "frame.h"
-#include "older_errors.h"
-#include "older_reporting.h"
+#include "window/frame.h"
+#include "errors/older_errors.h"
+#include "window/older_reporting.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "calculation_log.h"
-#include "linalg.h"
+#include "log/calculation_log.h"
+#include "numerics/linalg.h"
 
 class Form;
 class FunctionOfX;

@@ -3,7 +3,7 @@
 // The wavebench form: builds the window's widgets, names them and connects
 // the window's slots by name.
 
-#include "result_page.h"
+#include "window/result_page.h"
 
 class QDoubleSpinBox;
 class QFrame;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "least_squares.h"
-#include "numeric_checks.h"
-#include "older_errors.h"
+#include "testing/numeric_checks.h"
+#include "errors/older_errors.h"
 #include "trace_capture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "nodes.h"
-#include "numeric_checks.h"
-#include "older_errors.h"
+#include "testing/numeric_checks.h"
+#include "errors/older_errors.h"
 
 namespace {
 

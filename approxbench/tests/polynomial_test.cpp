@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interpolation.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 #include "polynomial.h"
 #include "trace_capture.h"
 

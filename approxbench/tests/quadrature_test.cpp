@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "differentiation.h"
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "integration.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 #include "trace_capture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cubic_spline.h"
-#include "numeric_checks.h"
-#include "older_errors.h"
+#include "testing/numeric_checks.h"
+#include "errors/older_errors.h"
 #include "trace_capture.h"
 
 namespace {

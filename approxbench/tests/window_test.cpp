@@ -28,9 +28,9 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 #include "widget.h"
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

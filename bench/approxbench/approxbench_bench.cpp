@@ -8,7 +8,7 @@
 
 #include "cubic_spline.h"
 #include "differentiation.h"
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "integration.h"
 #include "interpolation.h"
 #include "least_squares.h"

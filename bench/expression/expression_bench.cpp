@@ -14,7 +14,7 @@
 #include <muParser.h>
 #endif
 
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "textual_reference.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "expression.h"
+#include "engine/expression.h"
 
 class TextualExpression {
 public:

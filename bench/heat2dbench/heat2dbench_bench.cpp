@@ -37,7 +37,7 @@
 #include <unistd.h>
 
 #include "counting_allocator.h"
-#include "function_of.h"
+#include "engine/function_of.h"
 #include "parabolic_problem_2d.h"
 #include "sections.h"
 #include "splitting_methods.h"

@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "parabolic_setup.h"
-#include "time_layers.h"
+#include "evolution/time_layers.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "exception.h"
-#include "number_format.h"
+#include "errors/exception.h"
+#include "engine/number_format.h"
 #include "problem_setup.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <QWidget>
 #endif
 
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 std::string workDirectory;

@@ -1,4 +1,4 @@
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "exception.h"
-#include "numeric_checks.h"
+#include "errors/exception.h"
+#include "testing/numeric_checks.h"
 #include "parabolic_problem_2d.h"
 #include "splitting_methods.h"
-#include "tridiagonal.h"
-#include "work_dir.h"
+#include "numerics/tridiagonal.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
-#include "modal_boxes.h"
-#include "numeric_checks.h"
+#include "testing/modal_boxes.h"
+#include "testing/numeric_checks.h"
 #include "widget.h"
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

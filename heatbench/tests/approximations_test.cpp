@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boundary_rows.h"
+#include "evolution/boundary_rows.h"
 #include "parabolic_setup.h"
 
 namespace {

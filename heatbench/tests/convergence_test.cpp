@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 #include "parabolic_setup.h"
 
 namespace {

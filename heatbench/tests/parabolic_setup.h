@@ -6,7 +6,7 @@
 #include <string>
 
 #include "approximations.h"
-#include "grid_checks.h"
+#include "testing/grid_checks.h"
 #include "parabolic_problem.h"
 #include "schemes.h"
 

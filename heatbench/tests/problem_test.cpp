@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 #include "parabolic_setup.h"
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

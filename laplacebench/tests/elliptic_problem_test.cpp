@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric_checks.h"
-#include "number_format.h"
+#include "testing/numeric_checks.h"
+#include "engine/number_format.h"
 #include "problem_setup.h"
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 #include "problem_setup.h"
 
 namespace {

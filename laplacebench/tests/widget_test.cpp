@@ -19,10 +19,10 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 #include "problem_setup.h"
 #include "widget.h"
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "band_matrix.h"
 #include "dsolver.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dsolver.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 
 namespace {
 

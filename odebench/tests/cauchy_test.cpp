@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dsolver.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <qwt_plot_layout.h>
 
 #include "help_texts.h"
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 #include "widget.h"
 
 namespace {

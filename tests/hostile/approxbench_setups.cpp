@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 

@@ -21,7 +21,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 
 class Widget;
 

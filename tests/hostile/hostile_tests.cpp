@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

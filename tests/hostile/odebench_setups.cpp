@@ -11,7 +11,7 @@
 
 #include <QPushButton>
 
-#include "work_dir.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QThread>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 #include "typical_calculation.h"
 #include "widget.h"
 

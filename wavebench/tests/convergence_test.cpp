@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hyperbolic_setup.h"
-#include "numeric_checks.h"
+#include "testing/numeric_checks.h"
 
 namespace {
 

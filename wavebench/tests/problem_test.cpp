@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "hyperbolic_setup.h"
-#include "layer_checks.h"
-#include "numeric_checks.h"
-#include "work_dir.h"
+#include "testing/layer_checks.h"
+#include "testing/numeric_checks.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 // The window first: the formula engine must come before Qt's keywords.
 #include "widget.h"
 
-#include "numeric_checks.h"
-#include "window_fixture.h"
+#include "testing/numeric_checks.h"
+#include "testing/window_fixture.h"
 
 namespace {
 

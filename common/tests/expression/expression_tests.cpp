@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expression.h"
-#include "function_of.h"
+#include "engine/expression.h"
+#include "engine/function_of.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "number_format.h"
+#include "engine/number_format.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calculation_log.h"
-#include "log_file.h"
-#include "work_dir.h"
+#include "log/calculation_log.h"
+#include "log/log_file.h"
+#include "testing/work_dir.h"
 
 namespace {
 

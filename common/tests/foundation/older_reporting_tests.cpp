@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "modal_boxes.h"
-#include "older_errors.h"
-#include "older_reporting.h"
+#include "testing/modal_boxes.h"
+#include "errors/older_errors.h"
+#include "window/older_reporting.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include "calculation_log.h"
-#include "exception.h"
-#include "frame.h"
-#include "modal_boxes.h"
-#include "reporting_guard.h"
-#include "work_dir.h"
+#include "log/calculation_log.h"
+#include "errors/exception.h"
+#include "window/frame.h"
+#include "testing/modal_boxes.h"
+#include "window/reporting_guard.h"
+#include "testing/work_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include "frame.h"
+#include "window/frame.h"
 
 namespace {
 

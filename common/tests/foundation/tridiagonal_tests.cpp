@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "exception.h"
-#include "numeric_checks.h"
-#include "tridiagonal.h"
+#include "errors/exception.h"
+#include "testing/numeric_checks.h"
+#include "numerics/tridiagonal.h"
 
 namespace {
 

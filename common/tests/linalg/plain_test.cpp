@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "linalg.h"
+#include "numerics/linalg.h"
 #include "stderr_capture.h"
 
 static_assert(linalgIterationLimit == 10001);

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "linalg.h"
-#include "numeric_checks.h"
+#include "numerics/linalg.h"
+#include "testing/numeric_checks.h"
 #include "stderr_capture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "linalg.h"
+#include "numerics/linalg.h"
 #include "stderr_capture.h"
 
 namespace {

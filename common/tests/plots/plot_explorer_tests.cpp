@@ -18,11 +18,11 @@
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_widget.h>
 
-#include "frame.h"
-#include "modal_boxes.h"
+#include "window/frame.h"
+#include "testing/modal_boxes.h"
 #include "plot_driver.h"
-#include "plot_explorer.h"
-#include "work_dir.h"
+#include "window/plot_explorer.h"
+#include "testing/work_dir.h"
 
 namespace {
 

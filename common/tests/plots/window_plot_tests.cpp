@@ -11,9 +11,9 @@
 #include <qwt_plot.h>
 #include <qwt_plot_zoomer.h>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 #include "plot_driver.h"
-#include "plot_explorer.h"
+#include "window/plot_explorer.h"
 #include "typical_calculation.h"
 #include "widget.h"
 

@@ -12,7 +12,7 @@
 // folded until a constant changes, and evaluation runs on a preallocated
 // stack, so the hot path touches no text and allocates nothing.
 
-#include "expression_errors.h"
+#include "errors/expression_errors.h"
 
 #include <cstdint>
 #include <map>

@@ -8,7 +8,7 @@
 
 // Before any Qt header: the formula engine has a member that Qt's "slots"
 // keyword would swallow.
-#include "time_layers.h"
+#include "evolution/time_layers.h"
 
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>

@@ -1,8 +1,8 @@
-#include "tridiagonal.h"
+#include "numerics/tridiagonal.h"
 
 #include <cmath>
 
-#include "exception.h"
+#include "errors/exception.h"
 
 namespace {
 constexpr double kPivotThreshold = 1e-8;

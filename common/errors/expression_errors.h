@@ -5,7 +5,7 @@
 // are built with TARVOLEN_OLDER_GENERATION defined.
 
 #if defined(TARVOLEN_OLDER_GENERATION)
-#include "older_errors.h"
+#include "errors/older_errors.h"
 #else
-#include "exception.h"
+#include "errors/exception.h"
 #endif

@@ -1,10 +1,10 @@
-#include "older_reporting.h"
+#include "window/older_reporting.h"
 
 #include <iostream>
 
-#include "frame.h"
-#include "number_format.h"
-#include "older_errors.h"
+#include "window/frame.h"
+#include "engine/number_format.h"
+#include "errors/older_errors.h"
 
 namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }

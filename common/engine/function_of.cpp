@@ -1,4 +1,4 @@
-#include "function_of.h"
+#include "engine/function_of.h"
 
 std::string bindingText(std::initializer_list<std::pair<const char*, double>> pairs)
 {

@@ -1,4 +1,4 @@
-#include "plot_explorer.h"
+#include "window/plot_explorer.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include <qwt_plot_renderer.h>
 #include <qwt_plot_zoomer.h>
 
-#include "frame.h"
+#include "window/frame.h"
 
 namespace {
 

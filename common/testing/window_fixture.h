@@ -19,9 +19,9 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "layer_checks.h"
-#include "modal_boxes.h"
-#include "work_dir.h"
+#include "testing/layer_checks.h"
+#include "testing/modal_boxes.h"
+#include "testing/work_dir.h"
 
 inline QString utf8(const char* text) { return QString::fromUtf8(text); }
 

@@ -1,4 +1,4 @@
-#include "form_widgets.h"
+#include "window/form_widgets.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include "frame.h"
+#include "window/frame.h"
 
 namespace {
 constexpr int kRowHeight = 27;

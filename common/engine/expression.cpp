@@ -1,4 +1,4 @@
-#include "expression.h"
+#include "engine/expression.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "number_format.h"
+#include "engine/number_format.h"
 
 namespace {
 

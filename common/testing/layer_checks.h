@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "modal_boxes.h"
+#include "testing/modal_boxes.h"
 
 inline std::vector<std::string> lines(const std::string& text)
 {

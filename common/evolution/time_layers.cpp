@@ -1,4 +1,4 @@
-#include "time_layers.h"
+#include "evolution/time_layers.h"
 
 #include <algorithm>
 #include <cmath>

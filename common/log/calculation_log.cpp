@@ -1,4 +1,4 @@
-#include "calculation_log.h"
+#include "log/calculation_log.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,8 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "frame.h"
-#include "number_format.h"
+#include "window/frame.h"
+#include "engine/number_format.h"
 
 void composeLogFileName(char* buffer, const char* prefix, std::time_t when)
 {

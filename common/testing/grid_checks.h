@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "time_grid.h"
-#include "time_layers.h"
+#include "evolution/time_grid.h"
+#include "evolution/time_layers.h"
 
 // α·u_x(0, t) + β·u(0, t) = φ0(t), γ·u_x(l, t) + δ·u(l, t) = φl(t).
 struct BoundaryConditions {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "tridiagonal.h"
+#include "numerics/tridiagonal.h"
 
 namespace boundary_rows {
 

@@ -1,11 +1,11 @@
-#include "reporting_guard.h"
+#include "window/reporting_guard.h"
 
 #include <new>
 
 #include <QString>
 
-#include "exception.h"
-#include "frame.h"
+#include "errors/exception.h"
+#include "window/frame.h"
 
 bool runGuarded(const std::function<void()>& body)
 {

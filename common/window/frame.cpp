@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "window/frame.h"
 
 #include <clocale>
 
@@ -14,7 +14,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "plot_explorer.h"
+#include "window/plot_explorer.h"
 
 void setCLocale() { std::setlocale(LC_ALL, "C"); }
 

@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "older_errors.h"
+#include "errors/older_errors.h"
 
 #ifdef TARVOLEN_LINALG_TRACE
 constexpr int linalgIterationLimit = 100001;

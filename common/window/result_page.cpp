@@ -1,4 +1,4 @@
-#include "result_page.h"
+#include "window/result_page.h"
 
 #include <QLCDNumber>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
-#include "form_widgets.h"
-#include "frame.h"
+#include "window/form_widgets.h"
+#include "window/frame.h"
 
 namespace {
 const char* const selectorNames[3] = {"plot_n1", "plot_n2", "plot_n3"};

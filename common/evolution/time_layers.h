@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "exception.h"
-#include "function_of.h"
-#include "log_file.h"
+#include "errors/exception.h"
+#include "engine/function_of.h"
+#include "log/log_file.h"
 
 using Layer = std::vector<double>;  // the values at the nodes x_i = i·h
 using Layers = std::vector<Layer>;  // layer k at t = k·τ

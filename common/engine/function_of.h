@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "expression.h"
-#include "number_format.h"
+#include "engine/expression.h"
+#include "engine/number_format.h"
 
 // "a = %lg b = %lg c = %lg" from name/value pairs.
 std::string bindingText(std::initializer_list<std::pair<const char*, double>> pairs);

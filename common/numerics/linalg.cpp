@@ -1,4 +1,4 @@
-#include "linalg.h"
+#include "numerics/linalg.h"
 
 #include <cmath>
 #include <cstdio>

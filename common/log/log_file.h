@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "calculation_log.h"
-#include "exception.h"
+#include "log/calculation_log.h"
+#include "errors/exception.h"
 
 class LogFile {
 public:

@@ -1,4 +1,4 @@
-#include "time_grid.h"
+#include "evolution/time_grid.h"
 
 void TimeGrid::setLength(double length)
 {
