@@ -13,14 +13,37 @@
 
 #ifdef TARVOLEN_GUI_TESTS
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#endif
+
+#ifdef TARVOLEN_SANITIZE
+#include <sanitizer/lsan_interface.h>
 #endif
 
 #include "testing/work_dir.h"
 
 namespace {
 std::string workDirectory;
+
+#ifdef TARVOLEN_GUI_TESTS
+// Qt 5.15's offscreen platform never deletes its screens: each QScreen, its
+// private data, its QPlatformScreen and the platform cursor stay behind when
+// the application ends, pointing at each other. The QScreen is the root of
+// that cycle, so the leak checker is told to take it, and with it all it
+// reaches, as reachable. This is done by address, not by a suppression that
+// names the allocating function: that needs a symbolizer, and Debian's Qt has
+// no frame pointers, so a name would have to be a Qt frame, which could as
+// well hide a leak of ours from a slot that Qt calls.
+void keepPlatformScreens()
+{
+#ifdef TARVOLEN_SANITIZE
+    for (QScreen* screen : QGuiApplication::screens())
+        __lsan_ignore_object(screen);
+#endif
 }
+#endif
+}  // namespace
 
 std::string testWorkDirectory() { return workDirectory; }
 
@@ -40,6 +63,7 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        keepPlatformScreens();
 #endif
         status = RUN_ALL_TESTS();
 #ifdef TARVOLEN_GUI_TESTS
