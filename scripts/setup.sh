@@ -2,10 +2,12 @@
 # (only those that are missing), configures and builds it into a build
 # folder, and runs its tests.
 
-# clang and its run-time libraries build the sanitized pass and libFuzzer.
+# clang and its run-time libraries build the sanitized pass and libFuzzer;
+# llvm-14 brings llvm-symbolizer, which names the functions in the
+# sanitizers' reports.
 packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev \
 libgtest-dev libbenchmark-dev libmuparser-dev fonts-texgyre fonts-dejavu-core \
-clang libclang-rt-14-dev"
+clang libclang-rt-14-dev llvm-14"
 
 install_missing() {
   missing=""
@@ -15,11 +17,20 @@ install_missing() {
     fi
   done
   [ -z "$missing" ] && return 0
-  echo "Installing missing Debian packages:$missing"
+  # As root nothing more is needed; another user goes through sudo, and
+  # where there is none (a minimal system), is told what to install.
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing:$missing" >&2
+      echo "There is no sudo to install them with; as root, run" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends$missing" >&2
+      echo "and start this again." >&2
+      return 1
+    fi
     sudo="sudo"
   fi
+  echo "Installing missing Debian packages:$missing"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
