@@ -3,8 +3,11 @@
 // over [-99.9999, 99.9999], both rules' worst case) and the tabulated tasks.
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "cubic_spline.h"
 #include "differentiation.h"
@@ -70,11 +73,22 @@ BENCHMARK(BM_Derivatives)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The trace goes where approxbench sends it: a file.
-    if (!std::freopen("approxbench-bench-log.txt", "w", stderr))
+    // The trace goes where approxbench sends it, standard error, here into a
+    // file of its own in the temporary directory, removed at the end: a run
+    // writes hundreds of megabytes of it.
+    std::string logPath =
+        (std::filesystem::temp_directory_path() / "approxbench-bench-log-XXXXXX").string();
+    const int log = mkstemp(logPath.data());
+    if (log < 0)
         return 1;
+    if (dup2(log, STDERR_FILENO) < 0) {
+        std::remove(logPath.c_str());
+        return 1;
+    }
+    close(log);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::remove(logPath.c_str());
     return 0;
 }

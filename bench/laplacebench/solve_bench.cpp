@@ -12,6 +12,7 @@
 //                  sweep, the share of the engine in a sweep.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,13 @@
 
 namespace {
 
-const char* const kLogPath = "laplacebench_bench.log";
+// The log goes into the temporary directory, never where the bench runs.
+const std::string& logPath()
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "laplacebench-bench-log.txt").string();
+    return path;
+}
 
 // Robin conditions αk = ∓alpha, βk = 1 on every side, or Neumann ones
 // (βk = 0) with zero data, which contradict the source.
@@ -56,7 +63,7 @@ void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimi
         state.ResumeTiming();
         bool limit = false;
         try {
-            p.solve(kLogPath);
+            p.solve(logPath().c_str());
         } catch (const MaxItersCountAchieved&) {
             limit = true;
         }
@@ -67,7 +74,7 @@ void solveCase(benchmark::State& state, int steps, bool neumann, bool expectLimi
         benchmark::DoNotOptimize(p.u.data());
     }
     state.counters["sweeps"] = static_cast<double>(method.sweeps);
-    std::remove(kLogPath);
+    std::remove(logPath().c_str());
 }
 
 void Converging30(benchmark::State& state) { solveCase<SeidelMethod>(state, 30, false, false); }
