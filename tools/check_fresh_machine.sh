@@ -46,7 +46,19 @@ work=$(mktemp -d -p "${TMPDIR:-/var/tmp}" tarvolen-fresh-XXXXXX)
 # mktemp gives 0700; the unprivileged user must reach the root's files.
 chmod 755 "$work"
 mounts="proc sys dev"
+step="setting up"
+judged=""
+verdict() {
+  echo "Fresh machine check of $branch ($commit): $*"
+  judged=yes
+}
+# step TEXT: announces what comes next; a failure on the way is that step's.
+step() {
+  step="$1"
+  echo "== $1"
+}
 cleanup() {
+  [ -n "$judged" ] || verdict "FAIL: $step failed"
   for m in $mounts; do
     if mountpoint -q "$work/$m"; then
       umount "$work/$m" || umount -l "$work/$m"
@@ -67,11 +79,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-verdict() {
-  echo "Fresh machine check of $branch ($commit): $*"
-}
-
-echo "== A minimal Debian 12 in $work"
+step "A minimal Debian 12 in $work"
 debootstrap --variant=minbase bookworm "$work" "$mirror"
 [ -s "$work/etc/resolv.conf" ] || cp /etc/resolv.conf "$work/etc/resolv.conf"
 for m in $mounts; do
@@ -81,6 +89,7 @@ in_root() {
   chroot "$work" env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
+step "git and ca-certificates in it"
 in_root apt-get update -q
 in_root apt-get install -y -q --no-install-recommends git ca-certificates
 if in_root sh -c 'command -v sudo' >/dev/null; then
@@ -89,10 +98,10 @@ if in_root sh -c 'command -v sudo' >/dev/null; then
 fi
 in_root useradd -m -s /bin/sh learner
 
-echo "== A clean clone of $branch into /srv/tarvolen"
+step "A clean clone of $branch into /srv/tarvolen"
 git clone -q --no-hardlinks --branch "$branch" --single-branch "$root" "$work/srv/tarvolen"
 
-echo "== ./test as a user without sudo"
+step "./test as a user without sudo"
 output="$work/learner-test.txt"
 status=0
 chroot --userspec=learner:learner "$work" env -i HOME=/home/learner LANG=C.UTF-8 \
@@ -122,7 +131,7 @@ if [ -d "$work/srv/tarvolen/build" ] || [ -d "$work/srv/tarvolen/build-sanitize"
   exit 1
 fi
 
-echo "== ./test as root"
+step "./test as root"
 status=0
 in_root sh -c 'cd /srv/tarvolen && ./test' || status=$?
 if [ "$status" -ne 0 ]; then
