@@ -110,13 +110,15 @@ if(TARVOLEN_TESTS)
     add_test(NAME packaging_debian_check
              COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check_debian_metadata.sh
                      ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/debian-check)
+    # Every install of the build tree rewrites its install_manifest.txt.
+    set_tests_properties(packaging_debian_check PROPERTIES
+                         RESOURCE_LOCK tarvolen_install FIXTURES_SETUP debian_package)
     add_test(NAME packaging_debian_check_bites
              COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check_debian_metadata_bites.sh
-                     ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/debian-check-bites
-                     ${PROJECT_VERSION})
-    # Every install of the build tree rewrites its install_manifest.txt.
-    set_tests_properties(packaging_debian_check packaging_debian_check_bites
-                         PROPERTIES RESOURCE_LOCK tarvolen_install)
+                     ${PROJECT_BINARY_DIR}/debian-check/package
+                     ${PROJECT_BINARY_DIR}/debian-check-bites ${PROJECT_VERSION})
+    set_tests_properties(packaging_debian_check_bites PROPERTIES
+                         FIXTURES_REQUIRED debian_package)
   endif()
 endif()
 

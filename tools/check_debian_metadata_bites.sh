@@ -1,24 +1,25 @@
 #!/bin/sh
 # Proves that tools/check_debian_metadata.sh bites: it must pass on the
-# package built from BUILD, then fail, and say why, on each copy of that
-# package with one fault planted. Also proves that the project's changelog
-# stops the build when its newest entry is not the project's VERSION.
-#   tools/check_debian_metadata_bites.sh BUILD SCRATCH VERSION
+# package DEB (or the one package in the folder DEB), then fail, and say
+# why, on each copy of it with one fault planted. Also proves that the project's changelog stops the build when its
+# newest entry is not the project's VERSION.
+#   tools/check_debian_metadata_bites.sh DEB SCRATCH VERSION
 set -u
-[ $# -eq 3 ] || { echo "usage: $0 BUILD SCRATCH VERSION" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: $0 DEB SCRATCH VERSION" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 check="$root/tools/check_debian_metadata.sh"
+good=$(readlink -f "$1")
+[ -d "$good" ] && good=$(ls "$good"/*.deb)
 version=$3
 rm -rf "$2"
 mkdir -p "$2"
 scratch=$(readlink -f "$2")
 
-if ! sh "$check" "$1" "$scratch/good" >"$scratch/good.log" 2>&1; then
+if ! sh "$check" --deb "$good" "$scratch/good" >"$scratch/good.log" 2>&1; then
   cat "$scratch/good.log"
-  echo "FAIL  the check fails on the package as built; nothing to plant faults into"
+  echo "FAIL  the check fails on $good as it is; nothing to plant faults into"
   exit 1
 fi
-good=$(ls "$scratch"/good/package/*.deb)
 
 # plant FAULT: changes the unpacked package in the current directory.
 plant() {
