@@ -3,6 +3,8 @@
 # folder, and runs its tests.
 
 # clang and its run-time libraries build the sanitized pass and libFuzzer;
+# lintian, desktop-file-utils and appstream check the Debian package, which
+# cpack builds with file and dpkg-dev;
 # llvm-14 brings llvm-symbolizer, which names the functions in the
 # sanitizers' reports.
 packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev \
