@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <qwt_plot.h>
 
-#include "log/calculation_log.h"
+#include "errors/file_errors.h"
 #include "cubic_spline.h"
 #include "differentiation.h"
 #include "form.h"
@@ -25,6 +25,7 @@
 #include "interpolation.h"
 #include "least_squares.h"
 #include "nodes.h"
+#include "window/older_log.h"
 #include "window/older_reporting.h"
 #include "polynomial.h"
 
@@ -380,6 +381,11 @@ void Widget::on_calcButton_clicked()
         case LeastSquares: approximate(); break;
         case Differentiation: differentiate(); break;
         case Integration: integrate(); break;
+        }
+        // A trace that did not reach its file takes the results with it.
+        if (!traceWritten()) {
+            clearResults();
+            throw CannotWriteFile(traceLogName());
         }
     });
     if (done)

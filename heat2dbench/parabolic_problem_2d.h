@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/function_of.h"
+#include "log/log_file.h"
 #include "layer.h"
 
 class Method;
@@ -30,7 +31,7 @@ public:
     // method. Raises CannotOpenFile before any computation, SolverBadResult
     // at the first value written that is not finite (the log keeps it), and
     // whatever the tridiagonal solver and the formulas raise.
-    void solve(const char* logPath);
+    void solve(LogFile log);
 
     bool hasSolution() const { return !u.empty(); }
 

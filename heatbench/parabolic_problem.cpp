@@ -1,5 +1,7 @@
 #include "parabolic_problem.h"
 
+#include <utility>
+
 void ParabolicProblem::setMethod(Method& m)
 {
     method = &m;
@@ -12,9 +14,9 @@ void ParabolicProblem::setApproximation(Approximation& a)
     a.problem = this;
 }
 
-void ParabolicProblem::solve(const char* logPath)
+void ParabolicProblem::solve(LogFile logFile)
 {
-    LayerLog log(logPath);
+    LayerLog log(std::move(logFile));
     const std::size_t nodes = static_cast<std::size_t>(nodeCount);
     u.assign(static_cast<std::size_t>(layerCount), Layer(nodes, 0.0));
 

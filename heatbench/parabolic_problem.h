@@ -64,7 +64,7 @@ public:
     // further layer by the method, one log row per layer, and closes the log.
     // A layer holding a value that is not a number or is infinite does not
     // stop the march: the whole log is written, then SolverBadResult.
-    void solve(const char* logPath);
+    void solve(LogFile logFile);
 
     double a = 0, b = 0, c = 0;
     FunctionOfXT f;

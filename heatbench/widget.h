@@ -73,6 +73,6 @@ private:
     std::unique_ptr<ParabolicProblem> result;
 
     ResultPlots plots;
-    char logFileName[kLogFileNameSize];
+    LogName logFileName;
     Form* form;
 };

@@ -2,9 +2,7 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
-#include "log/log_file.h"
 #include "methods.h"
 
 namespace {
@@ -21,8 +19,6 @@ int iterationLimit(int n1, int n2)
         return INT_MIN;
     return static_cast<int>(limit);
 }
-
-bool isFiniteValue(double v) { return std::fabs(v) <= 1.7976931348623157e308; }
 
 }  // namespace
 
@@ -60,9 +56,8 @@ void EllipticProblem::setMethod(Method* m)
     m->problem = this;
 }
 
-void EllipticProblem::solve(const char* logPath)
+void EllipticProblem::solve(LogFile log)
 {
-    LogFile log(logPath);
     const std::size_t rows = static_cast<std::size_t>(N1);
     const std::size_t columns = static_cast<std::size_t>(N2);
     u.assign(rows, std::vector<double>(columns, 0.0));
@@ -92,17 +87,11 @@ void EllipticProblem::solve(const char* logPath)
     }
     method->fillCorners(u);
 
-    // Each value is tested right after it is written, so the log keeps
-    // everything up to and including the first bad one.
-    std::FILE* file = log.handle();
+    // The log keeps everything up to and including the first bad value.
     for (std::size_t i = 0; i < rows; ++i)
-        for (std::size_t j = 0; j < columns; ++j) {
-            const double v = u[i][j];
-            std::fprintf(file, "%lg%c", v, j + 1 < columns ? ' ' : '\n');
-            if (!isFiniteValue(v)) {
-                log.close();
-                throw SolverBadResult();
-            }
+        if (!log.writeRowUpToBadValue(u[i].data(), columns)) {
+            log.close();
+            throw SolverBadResult();
         }
     log.close();
 }

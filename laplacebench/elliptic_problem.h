@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/function_of.h"
+#include "log/log_file.h"
 
 class Method;
 
@@ -35,7 +36,7 @@ public:
     // Needs N1 ≥ 3 and N2 ≥ 3: the boundary formulas reach two nodes inward.
     // Raises CannotOpenFile, MaxItersCountAchieved, SolverBadResult and the
     // formula errors of the adapters.
-    void solve(const char* logPath);
+    void solve(LogFile log);
 
     int maxIterations = 35000;
     double bx = 0;

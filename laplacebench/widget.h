@@ -79,6 +79,6 @@ private:
     QwtLegend legend;
     QwtPlotGrid solutionGrid;
     QwtPlotGrid errorGrid;
-    char logFileName[kLogFileNameSize];
+    LogName logFileName;
     Form* form;
 };

@@ -21,7 +21,9 @@
 #include "errors.h"
 #include "form.h"
 #include "window/frame.h"
+#include "errors/file_errors.h"
 #include "errors/older_errors.h"
+#include "window/older_log.h"
 #include "window/older_reporting.h"
 
 namespace {
@@ -341,7 +343,14 @@ void Widget::updateDeltaError()
 
 void Widget::writeLog(const Vector& values)
 {
-    writeLogOrExit(logFileName, values.data(), values.size());
+    // The log comes after the drawing: a log that is not whole takes the
+    // curves and values with it.
+    try {
+        writeLogOrExit(logFileName, values.data(), values.size());
+    } catch (const CannotWriteFile&) {
+        clearResults();
+        throw;
+    }
 }
 
 void Widget::on_solution_returnPressed()

@@ -57,7 +57,7 @@ private:
     QwtPlotGrid errorGrid;
     QwtLegend legend;
     Form* form;
-    char logFileName[kLogFileNameSize];
+    LogName logFileName;
 
     // 0 Euler, 1 Runge–Kutta, 2 Adams, 3 shooting, 4 finite differences.
     int methodIndex = 0;

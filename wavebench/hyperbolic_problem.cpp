@@ -1,5 +1,7 @@
 #include "hyperbolic_problem.h"
 
+#include <utility>
+
 void HyperbolicProblem::setMethod(Method& m)
 {
     method = &m;
@@ -18,9 +20,9 @@ void HyperbolicProblem::setInitApproximation(InitApproximation& a)
     a.problem = this;
 }
 
-void HyperbolicProblem::solve(const char* logPath)
+void HyperbolicProblem::solve(LogFile logFile)
 {
-    LayerLog log(logPath);
+    LayerLog log(std::move(logFile));
     const std::size_t nodes = static_cast<std::size_t>(nodeCount);
     const std::size_t layers = static_cast<std::size_t>(layerCount);
     u.assign(layers, Layer(nodes, 0.0));

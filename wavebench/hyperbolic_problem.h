@@ -82,7 +82,7 @@ public:
     // per layer; closes the log. A layer holding a value that is not a
     // number or is infinite does not stop the march: the whole log is
     // written, then SolverBadResult.
-    void solve(const char* logPath);
+    void solve(LogFile logFile);
 
     double a = 0, b = 0, c = 0, e = 0;  // the equation uses a²
     FunctionOfXT f;

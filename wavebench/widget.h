@@ -80,6 +80,6 @@ private:
     std::unique_ptr<HyperbolicProblem> result;
 
     ResultPlots plots;
-    char logFileName[kLogFileNameSize];
+    LogName logFileName;
     Form* form;
 };

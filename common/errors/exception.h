@@ -8,27 +8,8 @@
 
 #include <string>
 
-class Exception {
-public:
-    // UTF-8 text, valid as long as the error object lives.
-    virtual const char* message() const = 0;
-
-protected:
-    Exception() = default;
-    Exception(const Exception&) = default;
-    Exception& operator=(const Exception&) = default;
-    ~Exception() = default;  // never deleted through a base pointer
-};
-
-class CannotOpenFile : public Exception {
-public:
-    explicit CannotOpenFile(const std::string& path)
-        : text("Не удалось открыть файл " + path + " на запись") {}
-    const char* message() const override { return text.c_str(); }
-
-private:
-    std::string text;
-};
+#include "errors/exception_base.h"
+#include "errors/file_errors.h"
 
 class SolverBadResult : public Exception {
 public:

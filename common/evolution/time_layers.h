@@ -4,6 +4,7 @@
 // and what their result pages compute from it: an analytic layer to draw
 // beside a numerical one, and the largest deviation on every layer.
 
+#include <utility>
 #include <vector>
 
 #include "errors/exception.h"
@@ -17,12 +18,12 @@ bool isFiniteLayer(const Layer& layer);
 
 // The log of a march through the layers, one row per layer. A value that is
 // not a number or is infinite does not stop the march: the whole log is
-// written, and finish() closes it and only then raises SolverBadResult, so
-// such layers never become a result.
+// written, and finish() closes it (CannotWriteFile if it is not whole) and
+// only then raises SolverBadResult, so such layers never become a result.
 class LayerLog {
 public:
-    // CannotOpenFile when the file cannot be written.
-    explicit LayerLog(const char* path) : file(path) {}
+    // An empty LogFile: every check, no log.
+    explicit LayerLog(LogFile log) : file(std::move(log)) {}
     void write(const Layer& layer)
     {
         file.writeRow(layer);

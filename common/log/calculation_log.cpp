@@ -1,15 +1,10 @@
 #include "log/calculation_log.h"
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
-
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-
-#include "window/frame.h"
-#include "engine/number_format.h"
 
 void composeLogFileName(char* buffer, const char* prefix, std::time_t when)
 {
@@ -31,100 +26,53 @@ void composeLogFileName(char* buffer, const char* prefix)
     composeLogFileName(buffer, prefix, std::time(nullptr));
 }
 
-namespace {
-
-// Numbers are collected in a small buffer and written in large pieces.
-class RowWriter {
-public:
-    explicit RowWriter(std::FILE* f) : file(f) {}
-    ~RowWriter() { flush(); }
-    void number(double v)
-    {
-        if (used + kLgBufferSize + 1 > sizeof buffer)
-            flush();
-        used = static_cast<std::size_t>(formatLg(buffer + used, v) - buffer);
-    }
-    void character(char c)
-    {
-        if (used + 1 > sizeof buffer)
-            flush();
-        buffer[used++] = c;
-    }
-
-private:
-    void flush()
-    {
-        if (used)
-            std::fwrite(buffer, 1, used, file);
-        used = 0;
-    }
-    std::FILE* file;
-    std::size_t used = 0;
-    char buffer[4096];
-};
-
-}  // namespace
-
-void writeRow(const double* values, std::size_t count, std::FILE* file)
+void LogName::compose(const char* prefix, std::time_t when)
 {
-    RowWriter out(file);
-    for (std::size_t i = 0; i < count; ++i) {
-        out.number(values[i]);
-        out.character(i + 1 < count ? ' ' : '\n');
-    }
-}
-
-void writeOdeRow(const double* values, std::size_t count, std::FILE* file)
-{
-    RowWriter out(file);
-    for (std::size_t i = 0; i < count; ++i) {
-        out.number(values[i]);
-        out.character(' ');
-    }
-    out.character('\n');
+    composeLogFileName(name, prefix, when);
+    created = false;
 }
 
 namespace {
-[[noreturn]] void cannotOpenAndExit(const char* path)
-{
-    showError(QString::fromUtf8("Не удалось открыть файл ") + QString::fromLocal8Bit(path) +
-              QString::fromUtf8(" на запись."));
-    std::exit(1);
-}
 
-int originalStandardError = -1;
-
-void toOriginalStandardError(QtMsgType, const QMessageLogContext&, const QString& message)
+// "….txt" with "-k" before the ".txt" (k ≥ 2); the name itself for k = 1.
+void withSuffix(char* out, const char* name, int k)
 {
-    const QByteArray text = message.toLocal8Bit() + '\n';
-    if (originalStandardError >= 0) {
-        ssize_t written = ::write(originalStandardError, text.constData(),
-                                  static_cast<std::size_t>(text.size()));
-        (void)written;
+    if (k == 1) {
+        std::snprintf(out, kLogFileNameSize, "%s", name);
+        return;
     }
+    const std::size_t length = std::strlen(name);
+    const std::size_t stem = length >= 4 && std::strcmp(name + length - 4, ".txt") == 0
+                                 ? length - 4
+                                 : length;
+    std::snprintf(out, kLogFileNameSize, "%.*s-%d%s", static_cast<int>(stem), name, k,
+                  name + stem);
 }
+
 }  // namespace
 
-void writeLogOrExit(const char* path, const double* values, std::size_t count)
+int LogName::open()
 {
-    std::FILE* file = std::fopen(path, "w");
-    if (!file)
-        cannotOpenAndExit(path);
-    writeOdeRow(values, count, file);
-    std::fclose(file);
-}
-
-void openLog()
-{
-    char name[kLogFileNameSize];
-    composeLogFileName(name, "log-");
-    // The trace must hold nothing but the trace: keep the terminal's stream
-    // for Qt's own messages (platform and font warnings) before the redirect.
-    if (originalStandardError < 0)
-        originalStandardError = ::dup(STDERR_FILENO);
-    qInstallMessageHandler(toOriginalStandardError);
-    if (!std::freopen(name, "w", stderr)) {
-        qInstallMessageHandler(nullptr);
-        cannotOpenAndExit(name);
+    if (created) {
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            std::snprintf(failed, sizeof failed, "%s", name);
+        return fd;
+    }
+    char candidate[kLogFileNameSize];
+    for (int k = 1;; ++k) {
+        withSuffix(candidate, name, k);
+        const int fd = ::open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            std::memcpy(name, candidate, sizeof name);
+            created = true;
+            return fd;
+        }
+        // Only a name that is taken moves on to the next; anything else
+        // (no such directory, no permission) fails at once.
+        if (errno != EEXIST || k == 1000000) {
+            std::snprintf(failed, sizeof failed, "%s", candidate);
+            return -1;
+        }
     }
 }

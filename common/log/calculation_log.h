@@ -1,15 +1,11 @@
 #pragma once
 
-// The calculation log: a text file in the working directory named after the
-// moment the window was created, rows of numbers written as "%lg" writes
-// them. The newer programs open it per calculation (log_file.h); odebench
-// writes it at the end of each calculation; approxbench points its standard
-// error stream at it once and writes its trace there.
+// The calculation log's name: a text file in the working directory named
+// after the moment the window was created. The rows and the file itself are
+// log_file.h's.
 
 #include <cstddef>
-#include <cstdio>
 #include <ctime>
-#include <vector>
 
 constexpr std::size_t kLogFileNameSize = 300;
 
@@ -18,22 +14,32 @@ constexpr std::size_t kLogFileNameSize = 300;
 void composeLogFileName(char* buffer, const char* prefix, std::time_t when);
 void composeLogFileName(char* buffer, const char* prefix);
 
-// A row of the newer programs: values separated by one space, a line feed
-// after the last; an empty row writes nothing.
-void writeRow(const double* values, std::size_t count, std::FILE* file);
-inline void writeRow(const std::vector<double>& values, std::FILE* file)
+// The log name of one window. Two windows created in the same second compose
+// the same name, and a file of that name may belong to someone else: the
+// window's first calculation therefore creates its file exclusively, and where
+// the name is taken it takes the first free one of "…-2.txt", "…-3.txt", …
+// for the rest of its life. Later calculations overwrite that file.
+class LogName {
+public:
+    LogName() { name[0] = '\0'; }
+    void compose(const char* prefix, std::time_t when);
+
+    // The name the window writes to (the composed one until a suffix is taken).
+    const char* c_str() const { return name; }
+    operator const char*() const { return name; }
+
+    // A descriptor open for writing at the start of an empty file, as mode "w"
+    // gives, or −1 with errno set; then failedName() is the name that failed.
+    int open();
+    const char* failedName() const { return failed; }
+
+private:
+    char name[kLogFileNameSize];
+    char failed[kLogFileNameSize] = "";
+    bool created = false;
+};
+
+inline void composeLogFileName(LogName& name, const char* prefix)
 {
-    writeRow(values.data(), values.size(), file);
+    name.compose(prefix, std::time(nullptr));
 }
-
-// odebench's row: every value followed by one space, then one line feed.
-void writeOdeRow(const double* values, std::size_t count, std::FILE* file);
-
-// odebench: writes the values into a fresh file. A file that cannot be
-// opened is reported in a box, and the process then ends with status 1.
-void writeLogOrExit(const char* path, const double* values, std::size_t count);
-
-// approxbench: composes "log-…" and reopens standard error onto it (mode
-// "w"), ending the process with status 1 after a box if that fails. Qt's own
-// diagnostics keep going to the original standard error, never into the log.
-void openLog();

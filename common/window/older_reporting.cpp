@@ -4,7 +4,9 @@
 
 #include "window/frame.h"
 #include "engine/number_format.h"
+#include "errors/file_errors.h"
 #include "errors/older_errors.h"
+#include "window/older_log.h"
 
 namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -56,6 +58,11 @@ OlderReport describeOlderError(OlderHandler handler, std::exception_ptr error)
             return unknown;
         return {text("Все точки, в которых задана исходная функция, должны быть различными"),
                 "Error: input table contains some equal X coordinates."};
+    } catch (const CannotWriteFile& e) {
+        // approxbench's log is the file that failed: no line goes there.
+        return {text("Не удалось записать файл ") + QString::fromLocal8Bit(e.path().c_str()) +
+                    text(" полностью"),
+                {}};
     } catch (const SplineUndefinedException& e) {
         if (ode)
             return unknown;
@@ -74,8 +81,13 @@ bool runOlderGuarded(OlderHandler handler, const std::function<void()>& body)
         return true;
     } catch (...) {
         const OlderReport report = describeOlderError(handler, std::current_exception());
-        if (handler == OlderHandler::ApproxbenchCalculation)
-            std::cerr << report.logLine << std::endl << std::endl;
+        if (handler == OlderHandler::ApproxbenchCalculation) {
+            if (!report.logLine.empty())
+                std::cerr << report.logLine << std::endl << std::endl;
+            // A trace that failed with the task is reported by the task's
+            // own error; the next task starts clean.
+            traceWritten();
+        }
         showError(report.text);
     }
     return false;

@@ -5,17 +5,12 @@
 #include <stdexcept>
 
 #include <QApplication>
-#include <QDir>
-#include <cstdlib>
-#include <unistd.h>
 #include <gtest/gtest.h>
 
-#include "log/calculation_log.h"
 #include "errors/exception.h"
 #include "window/frame.h"
 #include "testing/modal_boxes.h"
 #include "window/reporting_guard.h"
-#include "testing/work_dir.h"
 
 namespace {
 
@@ -95,67 +90,6 @@ TEST(Help, TextHasTheSharedLinesAroundTheProgramsOwn)
     EXPECT_EQ(lines[8], "log10(3) - ln(3) / ln(10)");
     EXPECT_EQ(lines[9], "");
     expectOneBox(collectBoxes([&] { showHelp(text); }), "Справка", text);
-}
-
-// The older programs end with status 1 after their box when the log cannot
-// be opened. In the child process a watcher closes the box, and at exit the
-// boxes it saw are written to the original standard error for the parent.
-void reportBoxesAtExit()
-{
-    static ModalBoxWatcher watcher;
-    static const int keptError = dup(2);
-    std::atexit([] {
-        std::string seen;
-        for (const BoxRecord& b : watcher.boxes())
-            seen += "[" + b.title.toStdString() + "|" + b.text.toStdString() + "]\n";
-        const ssize_t n = write(keptError, seen.data(), seen.size());
-        (void)n;
-    });
-}
-
-void writeOdebenchLogInAnUnwritableDirectory()
-{
-    UnwritableWorkingDirectory unwritable;
-    reportBoxesAtExit();
-    const double values[] = {1, 2};
-    writeLogOrExit("result-x.txt", values, 2);
-}
-
-void openApproxbenchLogInAnUnwritableDirectory()
-{
-    UnwritableWorkingDirectory unwritable;
-    reportBoxesAtExit();
-    openLog();
-}
-
-// Exits with 0 when the log holds the trace line and not Qt's message.
-void traceBesideAQtMessage()
-{
-    openLog();
-    std::fprintf(stderr, "trace line\n");
-    qWarning("a message of Qt's own");
-    std::fflush(stderr);
-    const QStringList logs = QDir().entryList(QStringList(QStringLiteral("log-*.txt")));
-    const std::string log = logs.size() == 1 ? readFile(logs[0].toStdString()) : std::string();
-    std::exit(log == "trace line\n" ? 0 : 3);
-}
-
-TEST(OlderLogDeathTest, OdebenchWriteLogEndsWithStatusOneAfterItsBox)
-{
-    EXPECT_EXIT(writeOdebenchLogInAnUnwritableDirectory(), ::testing::ExitedWithCode(1),
-                "\\[Ошибка\\|Не удалось открыть файл result-x.txt на запись\\.\\]");
-}
-
-TEST(OlderLogDeathTest, ApproxbenchOpenLogEndsWithStatusOneAfterItsBox)
-{
-    EXPECT_EXIT(openApproxbenchLogInAnUnwritableDirectory(), ::testing::ExitedWithCode(1),
-                "\\[Ошибка\\|Не удалось открыть файл log-[A-Za-z0-9-]+\\.txt на запись\\.\\]");
-}
-
-TEST(OpenLogDeathTest, KeepsQtsOwnMessagesOutOfTheLog)
-{
-    // In a child process, as standard error is redirected for good.
-    EXPECT_EXIT(traceBesideAQtMessage(), ::testing::ExitedWithCode(0), "a message of Qt's own");
 }
 
 }  // namespace
