@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "testing/work_dir.h"
+#include "window/older_log.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ const Profile& profile()
         {utf8("Значение выражения для заданных аргументов не определено либо слишком велико")},
         false,
         true,
-        [](Widget&) -> const char* { return nullptr; },
+        // The file that was put in the place of standard error.
+        [](Widget&) { return traceLogName(); },
         // ε of two equal steps is Qt's text for NaN.
         [](Widget& w, const QString& name) {
             return name == QStringLiteral("eps1") &&

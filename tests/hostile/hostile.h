@@ -78,7 +78,7 @@ struct Profile {
     bool newer = true;
     // approxbench: the log is the trace on standard error.
     bool traceOnStandardError = false;
-    // The log file of the window's calculations (null for approxbench).
+    // The log file of the window's calculations (approxbench: its trace).
     std::function<const char*(Widget&)> logFile;
     // A result display that a successful calculation may fill with a NaN
     // (approxbench's ε for h1 = h2).
