@@ -1,5 +1,6 @@
 // The problem's march through the layers and its log.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,30 @@ TEST(ParabolicProblem, DirichletEndsAreTheSameForEveryApproximation)
             EXPECT_TRUE(isNear(v.back(), (2 - t) / 4, 1e-12))
                 << "theta " << c.theta << ", approximation " << c.approximation << ", k " << k;
         }
+    }
+}
+
+// Without a log a calculation gives the same layers and keeps its checks.
+TEST(ParabolicProblem, WithoutALogTheSameLayersAndTheSameChecks)
+{
+    for (const char* psi : {"sin(pi*x)", "1e305"}) {
+        SchemeObjects objects;
+        ParabolicProblem logged, unlogged;
+        for (ParabolicProblem* p : {&logged, &unlogged}) {
+            fillProblem(*p, 1, 0, 99.99, "0", psi, kDirichlet, 1, 10, 200, 0.001);
+            p->setApproximation(objects.twoPointFirstOrder);
+            p->setMethod(objects.forward);
+        }
+        const bool finite = std::string(psi) != "1e305";
+        if (finite) {
+            logged.solve("log.txt");
+            std::remove("log.txt");
+            unlogged.solve(LogFile());
+            EXPECT_EQ(unlogged.u, logged.u);
+        } else {
+            EXPECT_THROW(unlogged.solve(LogFile()), SolverBadResult);
+        }
+        EXPECT_EQ(readFile("log.txt"), "") << psi;
     }
 }
 

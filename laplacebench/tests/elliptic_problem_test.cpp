@@ -323,6 +323,31 @@ TEST(Solve, NotANumberEndsTheLogAtThatValue)
     }
 }
 
+// Without a log the same solution, and a value that is not a number still
+// fails the calculation.
+TEST(Solve, WithoutALogTheSameSolutionAndTheSameChecks)
+{
+    ProblemSetup s;
+    EllipticProblem logged = s.build(), unlogged = s.build();
+    SeidelMethod first, second;
+    logged.setMethod(&first);
+    unlogged.setMethod(&second);
+    logged.solve(kLog);
+    std::remove(kLog);
+    unlogged.solve(LogFile());
+    EXPECT_EQ(unlogged.u, logged.u);
+
+    s.alpha = {0, 1, 0, 0};
+    s.beta = {1, -3, 1, 1};
+    s.stepsX = 2;
+    s.stepsY = 2;
+    EllipticProblem bad = s.build();
+    SeidelMethod third;
+    bad.setMethod(&third);
+    EXPECT_THROW(bad.solve(LogFile()), SolverBadResult);
+    EXPECT_EQ(readFile(kLog), "");
+}
+
 TEST(Solve, UnwritableLogFailsBeforeAnySweep)
 {
     ProblemSetup s;
