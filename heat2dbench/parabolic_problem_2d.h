@@ -27,10 +27,12 @@ public:
     void setMethod(Method* m);
 
     // Computes all K layers with the method, then writes every layer to the
-    // log: N1 rows of N2 values and an empty line. Needs N1 ≥ 3, N2 ≥ 3 and a
-    // method. Raises CannotOpenFile before any computation, SolverBadResult
-    // at the first value written that is not finite (the log keeps it), and
-    // whatever the tridiagonal solver and the formulas raise.
+    // log: N1 rows of N2 values and an empty line (an empty LogFile writes
+    // none). Needs N1 ≥ 3, N2 ≥ 3 and a method. Raises CannotOpenFile before
+    // any computation (as the log is opened by the call), SolverBadResult at
+    // the first value written that is not finite (the log keeps it),
+    // CannotWriteFile, and whatever the tridiagonal solver and the formulas
+    // raise.
     void solve(LogFile log);
 
     bool hasSolution() const { return !u.empty(); }

@@ -60,10 +60,12 @@ public:
     void setMethod(Method& m);
     void setApproximation(Approximation& a);
 
-    // Opens the log (CannotOpenFile), computes layer 0 from ψ and every
-    // further layer by the method, one log row per layer, and closes the log.
-    // A layer holding a value that is not a number or is infinite does not
-    // stop the march: the whole log is written, then SolverBadResult.
+    // Computes layer 0 from ψ and every further layer by the method, one log
+    // row per layer, and closes the log (CannotWriteFile if it is not whole).
+    // The log is opened by the call, from a path or the window's LogName
+    // (CannotOpenFile); an empty LogFile writes none. A layer holding a value
+    // that is not a number or is infinite does not stop the march: the whole
+    // log is written, then SolverBadResult.
     void solve(LogFile logFile);
 
     double a = 0, b = 0, c = 0;

@@ -32,10 +32,11 @@ public:
     void setMethod(Method* m);
 
     // Iterates from zero until the largest change of a node falls below eps,
-    // sets the corners and writes u to the log at logPath, one line per row.
-    // Needs N1 ≥ 3 and N2 ≥ 3: the boundary formulas reach two nodes inward.
-    // Raises CannotOpenFile, MaxItersCountAchieved, SolverBadResult and the
-    // formula errors of the adapters.
+    // sets the corners and writes u to the log, one line per row (an empty
+    // LogFile writes none). Needs N1 ≥ 3 and N2 ≥ 3: the boundary formulas
+    // reach two nodes inward. Raises CannotOpenFile (as the log is opened by
+    // the call), MaxItersCountAchieved, SolverBadResult, CannotWriteFile and
+    // the formula errors of the adapters.
     void solve(LogFile log);
 
     int maxIterations = 35000;

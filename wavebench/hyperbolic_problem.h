@@ -77,9 +77,11 @@ public:
     void setApproximation(Approximation& a);
     void setInitApproximation(InitApproximation& a);
 
-    // Opens the log (CannotOpenFile); layer 0 from ψ1, layer 1 from the
-    // initial approximation, every further layer by the method, one log row
-    // per layer; closes the log. A layer holding a value that is not a
+    // Layer 0 from ψ1, layer 1 from the initial approximation, every further
+    // layer by the method, one log row per layer; closes the log
+    // (CannotWriteFile if it is not whole). The log is opened by the call,
+    // from a path or the window's LogName (CannotOpenFile); an empty LogFile
+    // writes none. A layer holding a value that is not a
     // number or is infinite does not stop the march: the whole log is
     // written, then SolverBadResult.
     void solve(LogFile logFile);

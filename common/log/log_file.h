@@ -20,6 +20,8 @@ public:
     // No file: every row is dropped.
     LogFile() = default;
     // Truncates or creates the file; CannotOpenFile if it cannot be written.
+    // Not explicit, like the next: a calculation taking a LogFile is called
+    // with a path or a window's LogName as before.
     LogFile(const char* path);
     // The window's log (LogName::open): CannotOpenFile if it cannot be made.
     LogFile(LogName& name);
