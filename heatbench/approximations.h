@@ -13,6 +13,7 @@ public:
     void setBoundaryValues(const Layer& previous, Layer& next, int nodeCount, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const Layer& previous, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };
 
 // u_x replaced by the one-sided three-point difference.
@@ -21,6 +22,7 @@ public:
     void setBoundaryValues(const Layer& previous, Layer& next, int nodeCount, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const Layer& previous, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };
 
 // Second order with two points: u_xx at the boundary is taken from the
@@ -30,4 +32,5 @@ public:
     void setBoundaryValues(const Layer& previous, Layer& next, int nodeCount, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const Layer& previous, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };

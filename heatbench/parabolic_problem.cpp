@@ -16,6 +16,8 @@ void ParabolicProblem::setApproximation(Approximation& a)
 
 void ParabolicProblem::solve(LogFile logFile)
 {
+    if (method->isExplicit())
+        boundary_rows::checkDivisors(approximation->divisors());
     LayerLog log(std::move(logFile));
     const std::size_t nodes = static_cast<std::size_t>(nodeCount);
     u.assign(static_cast<std::size_t>(layerCount), Layer(nodes, 0.0));

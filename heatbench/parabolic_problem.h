@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/function_of.h"
+#include "evolution/boundary_rows.h"
 #include "evolution/time_grid.h"
 #include "evolution/time_layers.h"
 #include "numerics/tridiagonal.h"
@@ -22,6 +23,10 @@ class Method {
 public:
     // previous holds u at t − τ; every value of next is written for time t.
     virtual void step(const Layer& previous, Layer& next, int nodeCount, double t) = 0;
+    // An explicit scheme divides the boundary values of every layer by the
+    // approximation's divisors; an implicit one leaves them to the
+    // tridiagonal solver.
+    virtual bool isExplicit() const { return false; }
 
     ParabolicProblem* problem = nullptr;  // not owned
 
@@ -44,6 +49,8 @@ public:
     // and nodeCount − 2.
     virtual void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                                  const Layer& previous, double t) = 0;
+    // What setBoundaryValues divides the two boundary values by.
+    virtual boundary_rows::Divisors divisors() const = 0;
 
     ParabolicProblem* problem = nullptr;  // not owned
 
@@ -60,12 +67,15 @@ public:
     void setMethod(Method& m);
     void setApproximation(Approximation& a);
 
-    // Computes layer 0 from ψ and every further layer by the method, one log
-    // row per layer, and closes the log (CannotWriteFile if it is not whole).
-    // The log is opened by the call, from a path or the window's LogName
-    // (CannotOpenFile); an empty LogFile writes none. A layer holding a value
-    // that is not a number or is infinite does not stop the march: the whole
-    // log is written, then SolverBadResult.
+    // With an explicit scheme, refuses a boundary divisor of the
+    // approximation that is zero up to rounding (IncorrectBoundaryConditions)
+    // before any row is written. Computes layer 0 from ψ and every further
+    // layer by the method, one log row per layer, and closes the log
+    // (CannotWriteFile if it is not whole). The log is opened by the call,
+    // from a path or the window's LogName (CannotOpenFile); an empty LogFile
+    // writes none. A layer holding a value that is not a number or is
+    // infinite does not stop the march: the whole log is written, then
+    // SolverBadResult.
     void solve(LogFile logFile);
 
     double a = 0, b = 0, c = 0;

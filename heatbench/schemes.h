@@ -10,6 +10,7 @@
 class ForwardFiniteDifference : public Method {
 public:
     void step(const Layer& previous, Layer& next, int nodeCount, double t) override;
+    bool isExplicit() const override { return true; }
 };
 
 // The weighted implicit scheme: theta = 1 is the implicit scheme, theta = 0.5

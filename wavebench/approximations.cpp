@@ -7,6 +7,11 @@ void TwoPointFirstOrder::setBoundaryValues(LayerWindow& window, double t)
     boundary_rows::setTwoPointFirstOrderValues(*problem, window[2], problem->nodeCount, t);
 }
 
+boundary_rows::Divisors TwoPointFirstOrder::divisors() const
+{
+    return boundary_rows::twoPointFirstOrderDivisors(*problem);
+}
+
 void TwoPointFirstOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                                          const LayerWindow&, double t)
 {
@@ -18,6 +23,11 @@ void ThreePointSecondOrder::setBoundaryValues(LayerWindow& window, double t)
     boundary_rows::setThreePointSecondOrderValues(*problem, window[2], problem->nodeCount, t);
 }
 
+boundary_rows::Divisors ThreePointSecondOrder::divisors() const
+{
+    return boundary_rows::threePointSecondOrderDivisors(*problem);
+}
+
 void ThreePointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                                             const LayerWindow&, double t)
 {
@@ -25,19 +35,32 @@ void ThreePointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vect
 }
 
 namespace {
-boundary_rows::TwoPointRows twoPointSecondOrderRows(HyperbolicProblem& pr,
-                                                    const LayerWindow& window, double t)
+// A and D of the rows below, which depend on the constants only.
+boundary_rows::Divisors twoPointSecondOrderDivisors(const HyperbolicProblem& pr)
 {
     const double a = pr.a, b = pr.b, c = pr.c, e = pr.e, h = pr.h, tau = pr.tau;
     const double alpha = pr.alpha, beta = pr.beta, gamma = pr.gamma, delta = pr.delta;
+    const double p = 2 * a * a - b * h;
+    const double q = 2 * a * a + b * h;
+    return {alpha * h * e / (2 * tau) + alpha * h / (tau * tau) + 2 * a * a * alpha / h -
+                alpha * h * c - p * beta,
+            gamma * h * e / (2 * tau) + gamma * h / (tau * tau) + 2 * a * a * gamma / h -
+                gamma * h * c + q * delta};
+}
+
+boundary_rows::TwoPointRows twoPointSecondOrderRows(HyperbolicProblem& pr,
+                                                    const LayerWindow& window, double t)
+{
+    const double a = pr.a, b = pr.b, e = pr.e, h = pr.h, tau = pr.tau;
+    const double alpha = pr.alpha, gamma = pr.gamma;
     const Layer& w0 = window[0];
     const Layer& w1 = window[1];
     const std::size_t last = static_cast<std::size_t>(pr.nodeCount - 1);
+    const boundary_rows::Divisors d = twoPointSecondOrderDivisors(pr);
     boundary_rows::TwoPointRows r;
 
     const double p = 2 * a * a - b * h;
-    r.A = alpha * h * e / (2 * tau) + alpha * h / (tau * tau) + 2 * a * a * alpha / h -
-          alpha * h * c - p * beta;
+    r.A = d.left;
     r.B = -2 * a * a * alpha / h;
     const double fLeft = pr.f(0, t);
     const double phiLeft = pr.phi0(t);
@@ -48,8 +71,7 @@ boundary_rows::TwoPointRows twoPointSecondOrderRows(HyperbolicProblem& pr,
     // last node h·(N − 1).
     const double q = 2 * a * a + b * h;
     r.C = -2 * a * a * gamma / h;
-    r.D = gamma * h * e / (2 * tau) + gamma * h / (tau * tau) + 2 * a * a * gamma / h -
-          gamma * h * c + q * delta;
+    r.D = d.right;
     const double phiRight = pr.phiL(t);
     const double fRight = pr.f(pr.l, t);
     r.S = q * phiRight + gamma * h * fRight + 2 * gamma * h * w1[last] / (tau * tau) -
@@ -62,6 +84,11 @@ void TwoPointSecondOrder::setBoundaryValues(LayerWindow& window, double t)
 {
     boundary_rows::applyTwoPointRows(twoPointSecondOrderRows(*problem, window, t), window[2],
                                      problem->nodeCount);
+}
+
+boundary_rows::Divisors TwoPointSecondOrder::divisors() const
+{
+    return twoPointSecondOrderDivisors(*problem);
 }
 
 void TwoPointSecondOrder::setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,

@@ -12,6 +12,7 @@ public:
     void setBoundaryValues(LayerWindow& window, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const LayerWindow& window, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };
 
 // u_x replaced by the one-sided three-point difference, as in heatbench.
@@ -20,6 +21,7 @@ public:
     void setBoundaryValues(LayerWindow& window, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const LayerWindow& window, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };
 
 // Second order with two points: u_xx at the boundary taken from the
@@ -29,6 +31,7 @@ public:
     void setBoundaryValues(LayerWindow& window, double t) override;
     void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                          const LayerWindow& window, double t) override;
+    boundary_rows::Divisors divisors() const override;
 };
 
 // u(x, τ) ≈ ψ1 + τ·ψ2.

@@ -22,6 +22,8 @@ void HyperbolicProblem::setInitApproximation(InitApproximation& a)
 
 void HyperbolicProblem::solve(LogFile logFile)
 {
+    if (method->isExplicit())
+        boundary_rows::checkDivisors(approximation->divisors());
     LayerLog log(std::move(logFile));
     const std::size_t nodes = static_cast<std::size_t>(nodeCount);
     const std::size_t layers = static_cast<std::size_t>(layerCount);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/function_of.h"
+#include "evolution/boundary_rows.h"
 #include "evolution/time_grid.h"
 #include "evolution/time_layers.h"
 #include "numerics/tridiagonal.h"
@@ -26,6 +27,10 @@ using LayerWindow = std::array<Layer, 3>;
 class Method {
 public:
     virtual void step(LayerWindow& window, double t) = 0;
+    // An explicit scheme divides the boundary values of every layer by the
+    // approximation's divisors; an implicit one leaves them to the
+    // tridiagonal solver.
+    virtual bool isExplicit() const { return false; }
 
     HyperbolicProblem* problem = nullptr;  // not owned
 
@@ -45,6 +50,8 @@ public:
     // approximation also rewrites rows 1 and nodeCount − 2.
     virtual void setBoundaryRows(TridiagonalMatrix& matrix, std::vector<double>& rhs,
                                  const LayerWindow& window, double t) = 0;
+    // What setBoundaryValues divides the two boundary values by.
+    virtual boundary_rows::Divisors divisors() const = 0;
 
     HyperbolicProblem* problem = nullptr;  // not owned
 
@@ -77,11 +84,14 @@ public:
     void setApproximation(Approximation& a);
     void setInitApproximation(InitApproximation& a);
 
-    // Layer 0 from ψ1, layer 1 from the initial approximation, every further
-    // layer by the method, one log row per layer; closes the log
-    // (CannotWriteFile if it is not whole). The log is opened by the call,
-    // from a path or the window's LogName (CannotOpenFile); an empty LogFile
-    // writes none. A layer holding a value that is not a
+    // With an explicit scheme, refuses a boundary divisor of the
+    // approximation that is zero up to rounding (IncorrectBoundaryConditions)
+    // before any row is written. Layer 0 from ψ1, layer 1 from the initial
+    // approximation, every further layer by the method, one log row per
+    // layer; closes the log (CannotWriteFile if it is not whole). The log is
+    // opened by the call, from a path or the window's LogName
+    // (CannotOpenFile); an empty LogFile writes none. A layer holding a value
+    // that is not a
     // number or is infinite does not stop the march: the whole log is
     // written, then SolverBadResult.
     void solve(LogFile logFile);

@@ -10,6 +10,7 @@
 class ForwardFiniteDifference : public Method {
 public:
     void step(LayerWindow& window, double t) override;
+    bool isExplicit() const override { return true; }
 };
 
 // The implicit scheme: the spatial operator and f at the new layer.
@@ -23,4 +24,5 @@ public:
 class UnstableFiniteDifference : public Method {
 public:
     void step(LayerWindow& window, double t) override;
+    bool isExplicit() const override { return true; }
 };

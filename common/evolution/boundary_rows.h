@@ -12,9 +12,40 @@
 #include <utility>
 #include <vector>
 
+#include "errors/exception.h"
 #include "numerics/tridiagonal.h"
 
 namespace boundary_rows {
+
+// The two numbers an explicit step divides its boundary values by, at the
+// left end and at the right end. Each approximation computes them in one
+// function that serves the step and the check alike, so the check sees
+// exactly the divisor the step would use.
+struct Divisors {
+    double left, right;
+};
+
+// A condition degenerate up to rounding leaves a divisor of about 1e-15
+// instead of 0, and the layers grow to 1e45 without ever becoming infinite:
+// such a divisor is refused as firmly as an exact zero.
+inline void checkDivisors(const Divisors& d)
+{
+    const double smallest = 1e-8;
+    if (!(std::fabs(d.left) >= smallest) || !(std::fabs(d.right) >= smallest))
+        throw IncorrectBoundaryConditions();
+}
+
+template <class Problem>
+Divisors twoPointFirstOrderDivisors(const Problem& p)
+{
+    return {p.beta - p.alpha / p.h, p.gamma / p.h + p.delta};
+}
+
+template <class Problem>
+Divisors threePointSecondOrderDivisors(const Problem& p)
+{
+    return {p.beta - 1.5 * p.alpha / p.h, 1.5 * p.gamma / p.h + p.delta};
+}
 
 // u_x(0) ≈ (v_1 − v_0)/h, u_x(l) ≈ (v_{N−1} − v_{N−2})/h. The left end is
 // written first, so with two nodes the right end sees the new v_0.
@@ -22,11 +53,10 @@ template <class Problem>
 void setTwoPointFirstOrderValues(Problem& p, std::vector<double>& v, int N, double t)
 {
     const double h = p.h;
-    v[0] = p.phi0(t) * (1 / (p.beta - p.alpha / h)) -
-           ((p.alpha / h) / (p.beta - p.alpha / h)) * v[1];
+    const Divisors d = twoPointFirstOrderDivisors(p);
+    v[0] = p.phi0(t) * (1 / d.left) - ((p.alpha / h) / d.left) * v[1];
     const std::size_t last = static_cast<std::size_t>(N - 1);
-    v[last] = p.phiL(t) * (1 / (p.gamma / h + p.delta)) +
-              ((p.gamma / h) / (p.gamma / h + p.delta)) * v[last - 1];
+    v[last] = p.phiL(t) * (1 / d.right) + ((p.gamma / h) / d.right) * v[last - 1];
 }
 
 template <class Problem>
@@ -35,11 +65,12 @@ void setTwoPointFirstOrderRows(Problem& p, TridiagonalMatrix& matrix, std::vecto
 {
     const double h = p.h;
     const int last = matrix.size() - 1;
-    matrix.set(0, 0, p.beta - p.alpha / h);
+    const Divisors d = twoPointFirstOrderDivisors(p);
+    matrix.set(0, 0, d.left);
     matrix.set(0, 1, p.alpha / h);
     rhs[0] = p.phi0(t);
     matrix.set(last, last - 1, -p.gamma / h);
-    matrix.set(last, last, p.gamma / h + p.delta);
+    matrix.set(last, last, d.right);
     rhs[static_cast<std::size_t>(last)] = p.phiL(t);
 }
 
@@ -50,12 +81,11 @@ template <class Problem>
 void setThreePointSecondOrderValues(Problem& p, std::vector<double>& v, int N, double t)
 {
     const double h = p.h;
-    v[0] = p.phi0(t) / (p.beta - 1.5 * p.alpha / h) +
-           ((p.alpha / (2 * h)) / (p.beta - 1.5 * p.alpha / h)) * (v[2] - 4 * v[1]);
+    const Divisors d = threePointSecondOrderDivisors(p);
+    v[0] = p.phi0(t) / d.left + ((p.alpha / (2 * h)) / d.left) * (v[2] - 4 * v[1]);
     const std::size_t last = static_cast<std::size_t>(N - 1);
-    v[last] = p.phiL(t) / (1.5 * p.gamma / h + p.delta) +
-              (4 * v[last - 1] - v[last - 2]) *
-                  ((p.gamma / (2 * h)) / (1.5 * p.gamma / h + p.delta));
+    v[last] = p.phiL(t) / d.right +
+              (4 * v[last - 1] - v[last - 2]) * ((p.gamma / (2 * h)) / d.right);
 }
 
 // A row of three coefficients, counted from the boundary inwards, and its
@@ -89,7 +119,8 @@ void setThreePointSecondOrderRows(Problem& p, TridiagonalMatrix& matrix, std::ve
                                   double t)
 {
     const double h = p.h;
-    Row r{{p.beta - 1.5 * p.alpha / h, 2 * p.alpha / h, -p.alpha / (2 * h), p.phi0(t)}};
+    const Divisors d = threePointSecondOrderDivisors(p);
+    Row r{{d.left, 2 * p.alpha / h, -p.alpha / (2 * h), p.phi0(t)}};
     Row s{{matrix.at(1, 0), matrix.at(1, 1), matrix.at(1, 2), rhs[1]}};
     combineThreePointRows(r, s);
     matrix.set(0, 0, r.e[0]);
@@ -102,7 +133,7 @@ void setThreePointSecondOrderRows(Problem& p, TridiagonalMatrix& matrix, std::ve
 
     const int n = matrix.size() - 1;  // the last row
     const std::size_t ni = static_cast<std::size_t>(n);
-    r = Row{{1.5 * p.gamma / h + p.delta, -2 * p.gamma / h, p.gamma / (2 * h), p.phiL(t)}};
+    r = Row{{d.right, -2 * p.gamma / h, p.gamma / (2 * h), p.phiL(t)}};
     s = Row{{matrix.at(n - 1, n), matrix.at(n - 1, n - 1), matrix.at(n - 1, n - 2), rhs[ni - 1]}};
     combineThreePointRows(r, s);
     matrix.set(n, n, r.e[0]);
@@ -116,7 +147,7 @@ void setThreePointSecondOrderRows(Problem& p, TridiagonalMatrix& matrix, std::ve
 
 // Two-point second order: the boundary rows A·v_0 + B·v_1 = R and
 // C·v_{N−2} + D·v_{N−1} = S, whose coefficients each program derives from
-// its own equation.
+// its own equation; A and D are its Divisors.
 struct TwoPointRows {
     double A, B, R, C, D, S;
 };

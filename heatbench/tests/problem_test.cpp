@@ -1,6 +1,8 @@
 // The problem's march through the layers and its log.
 
+#include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,11 +150,112 @@ TEST_P(NonFiniteLayers, FailAfterTheWholeLogIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Causes, NonFiniteLayers,
     ::testing::Values(
-        // β = α/h: the two-point boundary formula divides by zero.
-        NonFiniteCase{"ZeroBoundaryDenominator", 0, "0", {0.1, 1, "1", 0, 1, "0"}},
         // u grows by the factor 1 + c·τ per layer from 1e305 and overflows.
         NonFiniteCase{"Overflow", 99.99, "1e305", {0, 1, "1e305", 0, 1, "1e305"}}),
     [](const ::testing::TestParamInfo<NonFiniteCase>& info) { return info.param.name; });
+
+// The explicit scheme divides the boundary values by the approximation's
+// divisors; one within 1e-8 of zero, zero included, is refused before the log
+// is opened. a = 1, b = c = 0, l = 1, n = 10, τ = 0.001; the other end is
+// Dirichlet.
+struct DivisorCase {
+    int approximation;
+    bool left;
+    double divisor;  // the value β (left) or δ (right) is chosen to give
+};
+
+std::ostream& operator<<(std::ostream& out, const DivisorCase& c)
+{
+    return out << c.approximation << (c.left ? " left " : " right ") << c.divisor;
+}
+
+class ExplicitBoundaryDivisor : public ::testing::TestWithParam<DivisorCase> {};
+
+TEST_P(ExplicitBoundaryDivisor, IsRefusedWithin1e8OfZeroBeforeTheLog)
+{
+    const DivisorCase& c = GetParam();
+    const double h = 1.0 / 10, tau = 0.001;
+    // α = γ = 1 (0.1 for the difference formulas, so that α/h is exact);
+    // the value that makes the divisor c.divisor.
+    double coefficient = 0, value = 0;
+    switch (c.approximation) {
+    case 21:
+        coefficient = 0.1;
+        value = c.left ? coefficient / h + c.divisor : c.divisor - coefficient / h;
+        break;
+    case 32:
+        coefficient = 0.1;
+        value = c.left ? 1.5 * coefficient / h + c.divisor : c.divisor - 1.5 * coefficient / h;
+        break;
+    default:  // 2aα/h + αh/τ ∓ 2·(the value)
+        coefficient = 1;
+        value = c.left ? (2 / h + h / tau - c.divisor) / 2 : (c.divisor - (2 / h + h / tau)) / 2;
+        break;
+    }
+    const BoundaryConditions bc = c.left ? BoundaryConditions{coefficient, value, "1", 0, 1, "0"}
+                                         : BoundaryConditions{0, 1, "0", coefficient, value, "1"};
+    SchemeObjects objects;
+    ParabolicProblem p;
+    fillProblem(p, 1, 0, 0, "0", "sin(pi*x)", bc, 1, 10, 3, tau);
+    p.setApproximation(objects.approximation(c.approximation));
+    const boundary_rows::Divisors d = p.approximation->divisors();
+    ASSERT_NEAR(c.left ? d.left : d.right, c.divisor, 1e-12);
+
+    std::remove("log.txt");
+    p.setMethod(objects.scheme(kExplicit));
+    const bool refused = std::fabs(c.divisor) < 1e-8;
+    if (refused) {
+        EXPECT_THROW(p.solve("log.txt"), IncorrectBoundaryConditions);
+        EXPECT_TRUE(readFile("log.txt").empty());
+        EXPECT_TRUE(p.u.empty());
+    } else {
+        EXPECT_NO_THROW(p.solve("log.txt"));
+        EXPECT_EQ(p.u.size(), 4u);
+    }
+    // The implicit schemes leave the divisor to the tridiagonal solver.
+    for (double theta : {kImplicit, kCrankNicolson}) {
+        p.setMethod(objects.scheme(theta));
+        try {
+            p.solve("log.txt");
+        } catch (const IncorrectBoundaryConditions&) {
+            ADD_FAILURE() << "refused by theta = " << theta;
+        } catch (const Exception&) {
+        }
+    }
+    std::remove("log.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryApproximationAndEnd, ExplicitBoundaryDivisor,
+    ::testing::ValuesIn([] {
+        std::vector<DivisorCase> cases;
+        for (int approximation : {21, 32, 22})
+            for (bool left : {true, false})
+                for (double divisor : {0.0, 9e-9, -9e-9, 2e-8, -2e-8})
+                    cases.push_back({approximation, left, divisor});
+        return cases;
+    }()));
+
+// What the explicit scheme writes at the left end is φ0·(1/divisor) there:
+// the check and the step use one and the same divisor, to the last bit.
+TEST(ParabolicProblem, ExplicitBoundaryValuesAreDividedByTheCheckedDivisors)
+{
+    for (int approximation : {21, 32}) {
+        SchemeObjects objects;
+        ParabolicProblem p;
+        fillProblem(p, 1, 0, 0, "0", "0", {0.37, 1.3, "1", 0.29, 0.7, "1"}, 0.9, 7, 1, 0.001);
+        p.setApproximation(objects.approximation(approximation));
+        p.setMethod(objects.scheme(kExplicit));
+        p.solve("log.txt");
+        const boundary_rows::Divisors d = p.approximation->divisors();
+        // ψ = 0 and f = 0 leave the interior at zero.
+        const double left = approximation == 21 ? 1 * (1 / d.left) : 1 / d.left;
+        const double right = approximation == 21 ? 1 * (1 / d.right) : 1 / d.right;
+        EXPECT_EQ(p.u[1][0], left) << approximation;
+        EXPECT_EQ(p.u[1][7], right) << approximation;
+    }
+    std::remove("log.txt");
+}
 
 TEST(ParabolicProblem, ZeroDataStayZeroForEverySchemeAndApproximation)
 {

@@ -226,11 +226,95 @@ TEST_P(NonFiniteResult, IsReportedAfterTheLogAndKeepsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Causes, NonFiniteResult,
     ::testing::Values(
-        // β = α/h: the two-point boundary formula divides by zero.
-        NonFiniteCase{"ZeroBoundaryDenominator", "method_forward", 0.1, 1, 0, 1, "", "1", 0.001},
         // Insulated ends: the source piles up until it overflows.
         NonFiniteCase{"OverflowingSource", "method_backward", 1, 0, 1, 0, "1e308", "", 0.1}),
     [](const ::testing::TestParamInfo<NonFiniteCase>& info) { return info.param.name; });
+
+// A boundary condition degenerate up to rounding: the divisor of the chosen
+// approximation at one end is about 1e-15 (or exactly 0), l = 1, K = 3.
+struct DegenerateCase {
+    const char* name;
+    const char* approximation;
+    double alpha, beta, gamma, delta;
+    double c;
+    int n;
+    double tau;
+    const char* implicitBox;  // what the implicit scheme reports, as before
+};
+
+std::ostream& operator<<(std::ostream& out, const DegenerateCase& c) { return out << c.name; }
+
+class DegenerateBoundary : public HeatbenchWindow,
+                           public ::testing::WithParamInterface<DegenerateCase> {
+protected:
+    void enter(const DegenerateCase& c)
+    {
+        set("alpha", c.alpha);
+        set("beta", c.beta);
+        set("gamma", c.gamma);
+        set("delta", c.delta);
+        set("eq_c", c.c);
+        setInt("grid_n", c.n);
+        setInt("grid_k", 3);
+        set("grid_tau", c.tau);
+        type("xi", "sin(pi*x)");
+        choose(c.approximation);
+    }
+};
+
+// The explicit scheme would divide the boundary values by it and report
+// values up to 1e45 as a result: it is refused before the log is opened.
+TEST_P(DegenerateBoundary, IsRefusedByTheExplicitSchemeBeforeTheLog)
+{
+    const DegenerateCase& c = GetParam();
+    enter(c);
+    choose("method_forward");
+    expectOneError(calculate(), "Некорректные граничные условия");
+    EXPECT_TRUE(logRows().empty());
+    expectNoResult();
+}
+
+// The implicit schemes keep what the tridiagonal solver makes of it.
+TEST_P(DegenerateBoundary, LeavesTheImplicitSchemesAsTheyWere)
+{
+    const DegenerateCase& c = GetParam();
+    enter(c);
+    for (const char* scheme : {"method_backward", "method_kn"}) {
+        choose(scheme);
+        const std::vector<BoxRecord> boxes = calculate();
+        if (c.implicitBox)
+            expectOneError(boxes, c.implicitBox);
+        else
+            expectSuccess(boxes);
+    }
+}
+
+const char* const kNotTridiagonal = "Матрица не является трехдиагональной";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEndAndApproximation, DegenerateBoundary,
+    ::testing::Values(
+        // β − α/h = 49 − 49.000000000000007.
+        DegenerateCase{"TwoPointFirstOrderLeft", "approx_21", 1, 49, 0, 1, 0, 49, 0.0002,
+                       kNotTridiagonal},
+        // The last pivot of the sweep is not the divisor itself: the implicit
+        // schemes run.
+        DegenerateCase{"TwoPointFirstOrderRight", "approx_21", 0, 1, 1, -49, 0, 49, 0.0002,
+                       nullptr},
+        // β = α/h exactly.
+        DegenerateCase{"TwoPointFirstOrderExactZero", "approx_21", 0.1, 1, 0, 1, 0, 10, 0.001,
+                       kNotTridiagonal},
+        // β − 1.5α/h = 0.3 − 0.30000000000000004.
+        DegenerateCase{"ThreePointSecondOrderLeft", "approx_32", 0.1, 0.3, 0, 1, 0, 2, 0.001,
+                       nullptr},
+        DegenerateCase{"ThreePointSecondOrderRight", "approx_32", 0, 1, 0.1, -0.3, 0, 2, 0.001,
+                       nullptr},
+        // 2aα/h + αh/τ − αhc − (2a − bh)β = 4 + 10 + 1.12 − 15.12.
+        DegenerateCase{"TwoPointSecondOrderLeft", "approx_22", 1, 7.56, 0, 1, -2.24, 2, 0.05,
+                       kNotTridiagonal},
+        DegenerateCase{"TwoPointSecondOrderRight", "approx_22", 0, 1, 1, -7.56, -2.24, 2, 0.05,
+                       nullptr}),
+    [](const ::testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
 
 TEST_F(HeatbenchWindow, EnterBeforeAnyCalculationDoesNothing)
 {

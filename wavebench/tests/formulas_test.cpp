@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RecordingBoundary : public Approximation {
 public:
     void setBoundaryValues(LayerWindow&, double) override {}
+    boundary_rows::Divisors divisors() const override { return {1, 1}; }
     void setBoundaryRows(TridiagonalMatrix& m, std::vector<double>& r, const LayerWindow&,
                          double) override
     {

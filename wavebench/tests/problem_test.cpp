@@ -1,5 +1,8 @@
 // The march through the three working layers, the first layer and the log.
 
+#include <cmath>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,5 +140,86 @@ TEST(HyperbolicProblem, AFewUnstableLayersStayFinite)
     for (const Layer& layer : p.u)
         EXPECT_TRUE(isFiniteLayer(layer));
 }
+
+}  // namespace
+
+namespace {
+
+// Both explicit schemes divide the boundary values by the approximation's
+// divisors; one within 1e-8 of zero, zero included, is refused before the log
+// is opened, at either end. a = 1, b = c = e = 0, l = 1, n = 10, τ = 0.01.
+struct DivisorCase {
+    Boundary approximation;
+    bool left;
+    double divisor;  // the value β (left) or δ (right) is chosen to give
+};
+
+std::ostream& operator<<(std::ostream& out, const DivisorCase& c)
+{
+    return out << static_cast<int>(c.approximation) << (c.left ? " left " : " right ")
+               << c.divisor;
+}
+
+class ExplicitBoundaryDivisor : public ::testing::TestWithParam<DivisorCase> {};
+
+TEST_P(ExplicitBoundaryDivisor, IsRefusedWithin1e8OfZeroBeforeTheLog)
+{
+    const DivisorCase& c = GetParam();
+    const double h = 1.0 / 10, tau = 0.01;
+    double coefficient = 0.1, value = 0;
+    switch (c.approximation) {
+    case Boundary::twoPointFirst:
+        value = c.left ? coefficient / h + c.divisor : c.divisor - coefficient / h;
+        break;
+    case Boundary::threePointSecond:
+        value = c.left ? 1.5 * coefficient / h + c.divisor : c.divisor - 1.5 * coefficient / h;
+        break;
+    case Boundary::twoPointSecond:  // αh/τ² + 2α/h ∓ 2·(the value)
+        coefficient = 1;
+        value = c.left ? (h / (tau * tau) + 2 / h - c.divisor) / 2
+                       : (c.divisor - (h / (tau * tau) + 2 / h)) / 2;
+        break;
+    }
+    const BoundaryConditions bc = c.left ? BoundaryConditions{coefficient, value, "1", 0, 1, "0"}
+                                         : BoundaryConditions{0, 1, "0", coefficient, value, "1"};
+    const bool refused = std::fabs(c.divisor) < 1e-8;
+    for (Scheme scheme : {Scheme::cross, Scheme::unstable, Scheme::implicit}) {
+        SchemeObjects objects;
+        HyperbolicProblem p;
+        fillProblem(p, {1, 0, 0, 0}, "0", {"sin(pi*x)", "0", "0", "0"}, bc, 1, 10, 3, tau);
+        objects.attach(p, scheme, c.approximation, Initial::first);
+        const boundary_rows::Divisors d = p.approximation->divisors();
+        ASSERT_NEAR(c.left ? d.left : d.right, c.divisor, 1e-12);
+        std::remove("log.txt");
+        if (scheme == Scheme::implicit) {
+            // Left to the tridiagonal solver.
+            try {
+                p.solve("log.txt");
+            } catch (const IncorrectBoundaryConditions&) {
+                ADD_FAILURE() << "the implicit scheme refused it";
+            } catch (const Exception&) {
+            }
+        } else if (refused) {
+            EXPECT_THROW(p.solve("log.txt"), IncorrectBoundaryConditions);
+            EXPECT_TRUE(readFile("log.txt").empty());
+            EXPECT_TRUE(p.u.empty());
+        } else {
+            EXPECT_NO_THROW(p.solve("log.txt"));
+            EXPECT_EQ(p.u.size(), 4u);
+        }
+    }
+    std::remove("log.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryApproximationAndEnd, ExplicitBoundaryDivisor, ::testing::ValuesIn([] {
+        std::vector<DivisorCase> cases;
+        for (Boundary b :
+             {Boundary::twoPointFirst, Boundary::threePointSecond, Boundary::twoPointSecond})
+            for (bool left : {true, false})
+                for (double divisor : {0.0, 9e-9, -9e-9, 2e-8, -2e-8})
+                    cases.push_back({b, left, divisor});
+        return cases;
+    }()));
 
 }  // namespace

@@ -149,6 +149,90 @@ TEST_F(WavebenchWindow, UnstableSchemeBlowsUpUnlessKIsLowered)
     EXPECT_TRUE(allSamplesFinite("plot_error"));
 }
 
+// A boundary condition degenerate up to rounding: the divisor of the chosen
+// approximation at one end is about 1e-15 (or exactly 0), a = 1, l = 1,
+// K = 3.
+struct DegenerateCase {
+    const char* name;
+    const char* approximation;
+    double alpha, beta, gamma, delta;
+    int n;
+    double tau;
+    const char* implicitBox;  // what the implicit scheme reports, as before
+};
+
+std::ostream& operator<<(std::ostream& out, const DegenerateCase& c) { return out << c.name; }
+
+class DegenerateBoundary : public WavebenchWindow,
+                           public ::testing::WithParamInterface<DegenerateCase> {
+protected:
+    void enter(const DegenerateCase& c)
+    {
+        set("alpha", c.alpha);
+        set("beta", c.beta);
+        set("gamma", c.gamma);
+        set("delta", c.delta);
+        setInt("grid_n", c.n);
+        setInt("grid_k", 3);
+        set("grid_tau", c.tau);
+        type("xi1", "sin(pi*x)");
+        choose(c.approximation);
+    }
+};
+
+// Both explicit schemes would divide the boundary values by it and report
+// values up to 1e30 as a result: it is refused before the log is opened.
+TEST_P(DegenerateBoundary, IsRefusedByBothExplicitSchemesBeforeTheLog)
+{
+    const DegenerateCase& c = GetParam();
+    enter(c);
+    for (const char* scheme : {"method_forward", "method_unstable"}) {
+        choose(scheme);
+        expectOneError(calculate(), "Некорректные граничные условия");
+        EXPECT_TRUE(logRows().empty()) << scheme;
+        expectNoResult();
+    }
+}
+
+// The implicit scheme keeps what the tridiagonal solver makes of it.
+TEST_P(DegenerateBoundary, LeavesTheImplicitSchemeAsItWas)
+{
+    const DegenerateCase& c = GetParam();
+    enter(c);
+    choose("method_backward");
+    const std::vector<BoxRecord> boxes = calculate();
+    if (c.implicitBox)
+        expectOneError(boxes, c.implicitBox);
+    else
+        expectSuccess(boxes);
+}
+
+const char* const kNotTridiagonal = "Матрица не является трехдиагональной";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEndAndApproximation, DegenerateBoundary,
+    ::testing::Values(
+        // β − α/h = 49 − 49.000000000000007.
+        DegenerateCase{"TwoPointFirstOrderLeft", "approx_21", 1, 49, 0, 1, 49, 0.0002,
+                       kNotTridiagonal},
+        // The last pivot of the sweep is not the divisor itself: the implicit
+        // scheme runs.
+        DegenerateCase{"TwoPointFirstOrderRight", "approx_21", 0, 1, 1, -49, 49, 0.0002, nullptr},
+        // β = α/h exactly.
+        DegenerateCase{"TwoPointFirstOrderExactZero", "approx_21", 0.1, 1, 0, 1, 10, 0.001,
+                       kNotTridiagonal},
+        // β − 1.5α/h = 0.3 − 0.30000000000000004.
+        DegenerateCase{"ThreePointSecondOrderLeft", "approx_32", 0.1, 0.3, 0, 1, 2, 0.001,
+                       nullptr},
+        DegenerateCase{"ThreePointSecondOrderRight", "approx_32", 0, 1, 0.1, -0.3, 2, 0.001,
+                       nullptr},
+        // αh/τ² + 2a²α/h − 2a²β = 40 + 20 − 60, −7.1e-15 after rounding.
+        DegenerateCase{"TwoPointSecondOrderLeft", "approx_22", 1, 30, 0, 1, 10, 0.05,
+                       kNotTridiagonal},
+        DegenerateCase{"TwoPointSecondOrderRight", "approx_22", 0, 1, 1, -30, 10, 0.05,
+                       nullptr}),
+    [](const ::testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
+
 TEST_F(WavebenchWindow, ResultUsesTheCoefficientsOfItsCalculation)
 {
     // U may use a, b, c, e: they are those of the calculation, not the spin
