@@ -117,6 +117,7 @@ void Widget::clearResults()
     form->res1->clear();
     form->res2->clear();
     form->eps1->clear();
+    form->eps1->setToolTip(QString());
     form->eps2->clear();
     nodeCurve.detach();
     curve1.detach();
@@ -360,13 +361,17 @@ void Widget::integrate()
     finiteResult(f1);
     finiteResult(f2);
     const double epsilon = rungeRomberg(f1, f2, h1, h2, order);
-    // NaN is the estimate's own answer for two equal steps; an infinity is
-    // an overflow.
+    // An infinity is an overflow.
     if (std::isinf(epsilon))
         throw ExpressionBadResult();
     form->res1->setText(valueText(f1));
     form->res2->setText(valueText(f2));
-    form->eps1->setText(errorText(epsilon));
+    // NaN is the estimate's own answer for two equal steps: no estimate, so
+    // the field stays empty and says why.
+    if (std::isnan(epsilon))
+        form->eps1->setToolTip(text("Оценка погрешности требует двух разных шагов"));
+    else
+        form->eps1->setText(errorText(epsilon));
     traceLine("Integration task end.");
 }
 

@@ -602,10 +602,27 @@ TEST_F(ApproxbenchWindow, IntegrationOverAPointAndWithEqualSteps)
 
     child<QDoubleSpinBox>("x2")->setValue(2);
     child<QDoubleSpinBox>("h2")->setValue(0.5);
+    // Equal steps give no estimate: both integrals, an empty ε that says why,
+    // and never a "nan" beside the success box.
+    auto* eps1 = child<QLineEdit>("eps1");
+    for (const char* method : {"checkRectMethod", "checkTrapezMethod", "checkSimpsonMethod"}) {
+        click(method);
+        expectSuccess(calculate());
+        EXPECT_FALSE(textOf("res1").isEmpty()) << method;
+        EXPECT_EQ(textOf("res1"), textOf("res2")) << method;
+        EXPECT_TRUE(textOf("eps1").isEmpty()) << method;
+        EXPECT_EQ(eps1->toolTip(), QString::fromUtf8("Оценка погрешности требует двух разных шагов"))
+            << method;
+    }
+    // Two different steps bring the estimate back, without the tip.
+    child<QDoubleSpinBox>("h2")->setValue(0.25);
     expectSuccess(calculate());
-    EXPECT_EQ(textOf("res1"), textOf("res2"));
-    EXPECT_EQ(textOf("eps1"), QString::number(std::nan(""), 'g', 5));
-    EXPECT_EQ(textOf("eps1"), QStringLiteral("nan"));
+    EXPECT_FALSE(textOf("eps1").isEmpty());
+    EXPECT_TRUE(eps1->toolTip().isEmpty());
+    child<QDoubleSpinBox>("h2")->setValue(0.5);
+    expectSuccess(calculate());
+    click("clearButton");
+    EXPECT_TRUE(eps1->toolTip().isEmpty());
 }
 
 TEST_F(ApproxbenchWindow, IntegrationWithABadFormula)
