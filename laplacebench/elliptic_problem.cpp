@@ -54,10 +54,12 @@ void EllipticProblem::setMethod(Method* m)
 {
     method = m;
     m->problem = this;
+    m->forgetNodeValues();
 }
 
 void EllipticProblem::solve(LogFile log)
 {
+    const NodeValuesOfOneSolve nodeValues(*method);
     const std::size_t rows = static_cast<std::size_t>(N1);
     const std::size_t columns = static_cast<std::size_t>(N2);
     u.assign(rows, std::vector<double>(columns, 0.0));

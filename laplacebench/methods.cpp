@@ -1,5 +1,7 @@
 #include "methods.h"
 
+#include <algorithm>
+
 namespace {
 
 // α·u_n + β·u = φ with the three-point one-sided difference for the normal
@@ -36,9 +38,32 @@ private:
 
 }  // namespace
 
+void Method::forgetNodeValues() { nodeValues = NodeValues(); }
+
 void Method::sweep(GridFunction& next, const GridFunction& read, const GridFunction& previous)
 {
+    if (nodeValues.kept) {
+        sweepWith<false>(next, read, previous);
+        return;
+    }
+    const EllipticProblem& p = *problem;
+    const std::size_t columns = static_cast<std::size_t>(std::max(p.N2 - 2, 0));
+    const std::size_t rows = static_cast<std::size_t>(std::max(p.N1 - 2, 0));
+    nodeValues.left.assign(columns, 0.0);
+    nodeValues.right.assign(columns, 0.0);
+    nodeValues.bottom.assign(rows, 0.0);
+    nodeValues.top.assign(rows, 0.0);
+    nodeValues.source.assign(rows * columns, 0.0);
+    // A formula that fails leaves them unkept.
+    sweepWith<true>(next, read, previous);
+    nodeValues.kept = true;
+}
+
+template <bool evaluate>
+void Method::sweepWith(GridFunction& next, const GridFunction& read, const GridFunction& previous)
+{
     EllipticProblem& p = *problem;
+    NodeValues& v = nodeValues;
     const int n1 = p.N1;
     const int n2 = p.N2;
     const double hx = p.hx;
@@ -61,11 +86,17 @@ void Method::sweep(GridFunction& next, const GridFunction& read, const GridFunct
     const double omega = p.omega;
     const double keep = 1 - omega;
 
-    for (int j = 1; j < n2 - 1; ++j)
-        next[0][j] = left.value(p.phi1(j * hy), read[2][j], read[1][j]);
+    for (int j = 1; j < n2 - 1; ++j) {
+        double& phi = v.left[static_cast<std::size_t>(j - 1)];
+        if (evaluate)
+            phi = p.phi1(j * hy);
+        next[0][j] = left.value(phi, read[2][j], read[1][j]);
+    }
 
     for (int i = 1; i < n1 - 1; ++i) {
         const double x = i * hx;
+        const std::size_t row = static_cast<std::size_t>(i - 1);
+        double* source = v.source.data() + row * static_cast<std::size_t>(n2 - 2);
         // In place (Seidel) `out` and `here` are the same row, so the west
         // and south neighbours are already the new values.
         double* out = next[i].data();
@@ -74,19 +105,30 @@ void Method::sweep(GridFunction& next, const GridFunction& read, const GridFunct
         const double* west = read[i - 1].data();
         const double* old = previous[i].data();
 
-        out[0] = bottom.value(p.phi3(x), here[2], here[1]);
+        if (evaluate)
+            v.bottom[row] = p.phi3(x);
+        out[0] = bottom.value(v.bottom[row], here[2], here[1]);
         for (int j = 1; j < n2 - 1; ++j) {
-            const double g = (sourceWeight * p.f(x, j * hy) + eastWeight * east[j] +
+            double& f = source[j - 1];
+            if (evaluate)
+                f = p.f(x, j * hy);
+            const double g = (sourceWeight * f + eastWeight * east[j] +
                               westWeight * west[j] + northWeight * here[j + 1] +
                               southWeight * here[j - 1]) /
                              centreWeight;
             out[j] = omega * g + keep * old[j];
         }
-        out[n2 - 1] = top.value(p.phi4(x), here[n2 - 2], here[n2 - 3]);
+        if (evaluate)
+            v.top[row] = p.phi4(x);
+        out[n2 - 1] = top.value(v.top[row], here[n2 - 2], here[n2 - 3]);
     }
 
-    for (int j = 1; j < n2 - 1; ++j)
-        next[n1 - 1][j] = right.value(p.phi2(j * hy), read[n1 - 2][j], read[n1 - 3][j]);
+    for (int j = 1; j < n2 - 1; ++j) {
+        double& phi = v.right[static_cast<std::size_t>(j - 1)];
+        if (evaluate)
+            phi = p.phi2(j * hy);
+        next[n1 - 1][j] = right.value(phi, read[n1 - 2][j], read[n1 - 3][j]);
+    }
 }
 
 void Method::fillCorners(GridFunction& u)

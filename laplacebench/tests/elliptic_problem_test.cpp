@@ -381,4 +381,47 @@ TEST(Solve, FormulaErrorsComeFromTheFirstSweep)
     EXPECT_EQ(readFile(kLog), "");
 }
 
+// f and φ1 … φ4 are kept by the method from its first sweep on; a method
+// used again, even after a failed calculation, sweeps with the formulas and
+// the grid of its new problem, exactly as a fresh one would.
+TEST(Solve, AMethodUsedAgainKeepsNothingOfTheLastCalculation)
+{
+    ProblemSetup first;
+    first.f = "sin(x)*cos(y)";
+    first.alpha = {-1, 1, -1, 1};
+    first.phi = {"y", "2*y", "x", "x*x"};
+    first.stepsX = 6;
+    first.stepsY = 4;
+    ProblemSetup second = first;
+    second.f = "x*y+1";
+    second.phi = {"1", "y", "cos(x)", "0"};
+    second.stepsX = 5;
+    second.stepsY = 7;
+    ProblemSetup failing = first;
+    failing.phi[1] = "q*y";  // fails in the first sweep, after f
+
+    auto freshLog = [](const ProblemSetup& s) {
+        EllipticProblem p = s.build();
+        SeidelMethod fresh;
+        p.setMethod(&fresh);
+        p.solve(kLog);
+        return readFile(kLog);
+    };
+    const std::string firstLog = freshLog(first);
+    const std::string secondLog = freshLog(second);
+    ASSERT_NE(firstLog, secondLog);
+
+    SeidelMethod method;
+    auto solveWith = [&method](const ProblemSetup& s) {
+        EllipticProblem p = s.build();
+        p.setMethod(&method);
+        p.solve(kLog);
+        return readFile(kLog);
+    };
+    EXPECT_EQ(solveWith(first), firstLog);
+    EXPECT_EQ(solveWith(second), secondLog);
+    EXPECT_THROW(solveWith(failing), ExpressionUnknownVariable);
+    EXPECT_EQ(solveWith(first), firstLog);
+}
+
 }  // namespace

@@ -67,6 +67,11 @@ public:
         inner.problem = problem;
         inner.iterate(next, previous);
     }
+    void forgetNodeValues() override
+    {
+        Method::forgetNodeValues();
+        inner.forgetNodeValues();
+    }
     int sweeps = 0;
 
 private:
