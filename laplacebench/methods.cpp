@@ -59,6 +59,46 @@ void Method::sweep(GridFunction& next, const GridFunction& read, const GridFunct
     nodeValues.kept = true;
 }
 
+namespace {
+
+// The five-point stencil: hx²·hy²·f plus the weighted neighbours, over the
+// weight of the node itself, relaxed by ω.
+struct Stencil {
+    Stencil(const EllipticProblem& p, double hx2, double hy2)
+        : sourceWeight(hx2 * hy2), eastWeight(hy2 * (1 + p.hx * p.bx / 2)),
+          westWeight(hy2 * (1 - p.hx * p.bx / 2)), northWeight(hx2 * (1 + p.hy * p.by / 2)),
+          southWeight(hx2 * (1 - p.hy * p.by / 2)),
+          centreWeight(2 * hx2 + 2 * hy2 - p.c * hx2 * hy2), omega(p.omega), keep(1 - p.omega)
+    {
+    }
+
+    double sourceWeight, eastWeight, westWeight, northWeight, southWeight, centreWeight;
+    double omega, keep;
+};
+
+// One interior row of a sweep. In place (Seidel) `out` and `here` are the
+// same row, and `west` the row just swept, so the west and south neighbours
+// are already the new values.
+struct SweptRow {
+    double* out;
+    const double* here;
+    const double* east;
+    const double* west;
+    const double* old;
+    const double* source;  // f at the row's inner nodes, from node 1
+
+    void node(const Stencil& s, int j) const
+    {
+        const double g = (s.sourceWeight * source[j - 1] + s.eastWeight * east[j] +
+                          s.westWeight * west[j] + s.northWeight * here[j + 1] +
+                          s.southWeight * here[j - 1]) /
+                         s.centreWeight;
+        out[j] = s.omega * g + s.keep * old[j];
+    }
+};
+
+}  // namespace
+
 template <bool evaluate>
 void Method::sweepWith(GridFunction& next, const GridFunction& read, const GridFunction& previous)
 {
@@ -72,19 +112,20 @@ void Method::sweepWith(GridFunction& next, const GridFunction& read, const GridF
     const FarSide right(p.alpha2, p.beta2, hx);
     const NearSide bottom(p.alpha3, p.beta3, hy);
     const FarSide top(p.alpha4, p.beta4, hy);
-
-    // The five-point stencil: hx²·hy²·f plus the weighted neighbours, over
-    // the weight of the node itself.
-    const double hx2 = hx * hx;
-    const double hy2 = hy * hy;
-    const double sourceWeight = hx2 * hy2;
-    const double eastWeight = hy2 * (1 + hx * p.bx / 2);
-    const double westWeight = hy2 * (1 - hx * p.bx / 2);
-    const double northWeight = hx2 * (1 + hy * p.by / 2);
-    const double southWeight = hx2 * (1 - hy * p.by / 2);
-    const double centreWeight = 2 * hx2 + 2 * hy2 - p.c * hx2 * hy2;
-    const double omega = p.omega;
-    const double keep = 1 - omega;
+    const Stencil stencil(p, hx * hx, hy * hy);
+    const std::size_t inner = static_cast<std::size_t>(n2 - 2);
+    auto sweptRow = [&](int i) {
+        return SweptRow{next[i].data(),     read[i].data(),     read[i + 1].data(),
+                        read[i - 1].data(), previous[i].data(),
+                        v.source.data() + static_cast<std::size_t>(i - 1) * inner};
+    };
+    auto bottomValue = [&](const SweptRow& r, int i) {
+        r.out[0] = bottom.value(v.bottom[static_cast<std::size_t>(i - 1)], r.here[2], r.here[1]);
+    };
+    auto topValue = [&](const SweptRow& r, int i) {
+        r.out[n2 - 1] =
+            top.value(v.top[static_cast<std::size_t>(i - 1)], r.here[n2 - 2], r.here[n2 - 3]);
+    };
 
     for (int j = 1; j < n2 - 1; ++j) {
         double& phi = v.left[static_cast<std::size_t>(j - 1)];
@@ -93,34 +134,49 @@ void Method::sweepWith(GridFunction& next, const GridFunction& read, const GridF
         next[0][j] = left.value(phi, read[2][j], read[1][j]);
     }
 
-    for (int i = 1; i < n1 - 1; ++i) {
-        const double x = i * hx;
-        const std::size_t row = static_cast<std::size_t>(i - 1);
-        double* source = v.source.data() + row * static_cast<std::size_t>(n2 - 2);
-        // In place (Seidel) `out` and `here` are the same row, so the west
-        // and south neighbours are already the new values.
-        double* out = next[i].data();
-        const double* here = read[i].data();
-        const double* east = read[i + 1].data();
-        const double* west = read[i - 1].data();
-        const double* old = previous[i].data();
-
-        if (evaluate)
-            v.bottom[row] = p.phi3(x);
-        out[0] = bottom.value(v.bottom[row], here[2], here[1]);
-        for (int j = 1; j < n2 - 1; ++j) {
-            double& f = source[j - 1];
-            if (evaluate)
-                f = p.f(x, j * hy);
-            const double g = (sourceWeight * f + eastWeight * east[j] +
-                              westWeight * west[j] + northWeight * here[j + 1] +
-                              southWeight * here[j - 1]) /
-                             centreWeight;
-            out[j] = omega * g + keep * old[j];
+    int i = 1;
+    if (evaluate) {
+        // The first sweep meets the formulas in the order of the grid: φ3,
+        // f along the row, φ4, row after row.
+        for (; i < n1 - 1; ++i) {
+            const double x = i * hx;
+            const SweptRow r = sweptRow(i);
+            v.bottom[static_cast<std::size_t>(i - 1)] = p.phi3(x);
+            bottomValue(r, i);
+            double* source = v.source.data() + static_cast<std::size_t>(i - 1) * inner;
+            for (int j = 1; j < n2 - 1; ++j) {
+                source[j - 1] = p.f(x, j * hy);
+                r.node(stencil, j);
+            }
+            v.top[static_cast<std::size_t>(i - 1)] = p.phi4(x);
+            topValue(r, i);
         }
-        if (evaluate)
-            v.top[row] = p.phi4(x);
-        out[n2 - 1] = top.value(v.top[row], here[n2 - 2], here[n2 - 3]);
+    } else if (&next == &read) {
+        // In place, two rows at a time, the second one node behind the
+        // first: every node reads exactly the values it reads row by row,
+        // yet the two rows are two chains of dependent operations instead of
+        // one, which the processor runs side by side.
+        for (; i + 1 < n1 - 1; i += 2) {
+            const SweptRow a = sweptRow(i);
+            const SweptRow b = sweptRow(i + 1);
+            bottomValue(a, i);
+            bottomValue(b, i + 1);
+            a.node(stencil, 1);
+            for (int j = 2; j < n2 - 1; ++j) {
+                a.node(stencil, j);
+                b.node(stencil, j - 1);
+            }
+            topValue(a, i);
+            b.node(stencil, n2 - 2);
+            topValue(b, i + 1);
+        }
+    }
+    for (; i < n1 - 1; ++i) {
+        const SweptRow r = sweptRow(i);
+        bottomValue(r, i);
+        for (int j = 1; j < n2 - 1; ++j)
+            r.node(stencil, j);
+        topValue(r, i);
     }
 
     for (int j = 1; j < n2 - 1; ++j) {

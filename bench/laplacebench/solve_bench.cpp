@@ -6,6 +6,10 @@
 //   Limit30              the data of Converging30 by Liebmann, which runs into
 //                        the limit of 3888 sweeps (3890 sweeps, then
 //                        MaxItersCountAchieved).
+//   Limit30Seidel        the same by Seidel with αk = ∓3, which also runs into
+//                        the limit: with Limit30 the worst click of the window.
+//                        Both evaluate f and φ1 … φ4 once per node, on the
+//                        first sweep.
 //   Never2x2       2 × 2 steps, Neumann conditions that no solution satisfies
 //                  (875000 + 2 sweeps, then MaxItersCountAchieved).
 //   SourceSweep    the formula alone: f at the 29 × 29 inner nodes of one
@@ -84,6 +88,7 @@ void Converging30Liebmann(benchmark::State& state)
 }
 void Limit30(benchmark::State& state) { solveCase<LiebmannMethod>(state, 30, false, true); }
 void Never2x2(benchmark::State& state) { solveCase<SeidelMethod>(state, 2, true, true); }
+void Limit30Seidel(benchmark::State& state) { solveCase<SeidelMethod>(state, 30, false, true, 3); }
 
 void SourceSweep(benchmark::State& state)
 {
@@ -103,6 +108,7 @@ void SourceSweep(benchmark::State& state)
 BENCHMARK(Converging30)->Unit(benchmark::kMillisecond);
 BENCHMARK(Converging30Liebmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(Limit30)->Unit(benchmark::kMillisecond);
+BENCHMARK(Limit30Seidel)->Unit(benchmark::kMillisecond);
 BENCHMARK(Never2x2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SourceSweep)->Unit(benchmark::kMicrosecond);
 
