@@ -1,52 +1,128 @@
 #include "splitting_methods.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "errors/exception.h"
 #include "layer.h"
-#include "parabolic_problem_2d.h"
 #include "numerics/tridiagonal.h"
+#include "parabolic_problem_2d.h"
 
 namespace {
+
+std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
 // The interior row r of a system: lower, main and upper coefficient.
 void setInteriorRow(TridiagonalMatrix& m, int r, double lower, double main, double upper)
 {
-    m.lower[static_cast<std::size_t>(r - 1)] = lower;
-    m.main[static_cast<std::size_t>(r)] = main;
-    m.upper[static_cast<std::size_t>(r)] = upper;
+    m.lower[index(r - 1)] = lower;
+    m.main[index(r)] = main;
+    m.upper[index(r)] = upper;
 }
 
-// Rows 0 and N1 − 1 of a system along x at y and the given time:
+// The matrix of every system along x: the interior rows, and rows 0 and
+// N1 − 1 from conditions 1 and 2,
 // (β1 − α1/hx)·w_0 + (α1/hx)·w_1 = φ1 and −(α2/hx)·w_{N1−2} + (α2/hx + β2)·w_{N1−1} = φ2.
-void setBoundaryRowsAlongX(TridiagonalMatrix& m, std::vector<double>& rhs,
-                           ParabolicProblem2D& p, double y, double time)
+TridiagonalMatrix matrixAlongX(const ParabolicProblem2D& p, double off, double main)
 {
+    TridiagonalMatrix m(p.N1);
+    for (int i = 1; i <= p.N1 - 2; ++i)
+        setInteriorRow(m, i, off, main, off);
     const int last = p.N1 - 1;
     m.main[0] = p.beta1 - p.alpha1 / p.hx;
     m.upper[0] = p.alpha1 / p.hx;
-    rhs[0] = p.phi1(y, time);
-    m.lower[static_cast<std::size_t>(last - 1)] = -(p.alpha2 / p.hx);
-    m.main[static_cast<std::size_t>(last)] = p.alpha2 / p.hx + p.beta2;
-    rhs[static_cast<std::size_t>(last)] = p.phi2(y, time);
+    m.lower[index(last - 1)] = -(p.alpha2 / p.hx);
+    m.main[index(last)] = p.alpha2 / p.hx + p.beta2;
+    return m;
 }
 
-// Rows 0 and N2 − 1 of a system along y at x and the given time, from
-// conditions 3 and 4.
-void setBoundaryRowsAlongY(TridiagonalMatrix& m, std::vector<double>& rhs,
-                           ParabolicProblem2D& p, double x, double time)
+// The same along y, from conditions 3 and 4.
+TridiagonalMatrix matrixAlongY(const ParabolicProblem2D& p, double off, double main)
 {
+    TridiagonalMatrix m(p.N2);
+    for (int j = 1; j <= p.N2 - 2; ++j)
+        setInteriorRow(m, j, off, main, off);
     const int last = p.N2 - 1;
     m.main[0] = p.beta3 - p.alpha3 / p.hy;
     m.upper[0] = p.alpha3 / p.hy;
-    rhs[0] = p.phi3(x, time);
-    m.lower[static_cast<std::size_t>(last - 1)] = -(p.alpha4 / p.hy);
-    m.main[static_cast<std::size_t>(last)] = p.alpha4 / p.hy + p.beta4;
-    rhs[static_cast<std::size_t>(last)] = p.phi4(x, time);
+    m.lower[index(last - 1)] = -(p.alpha4 / p.hy);
+    m.main[index(last)] = p.alpha4 / p.hy + p.beta4;
+    return m;
 }
+
+// Every system of a direction has the same matrix, step after step; only
+// the right-hand sides differ. The sweep's P and its denominators are worked
+// out once, exactly as solveTridiagonal works them out for each system, with
+// its pivot test, and every right-hand side is then carried through with
+// solveTridiagonal's own operations, so each solution is the one it gives,
+// to the last bit. The systems are independent, so they are carried through
+// side by side, row by row: not one long chain of dependent divisions per
+// system.
+class SharedSweep {
+public:
+    explicit SharedSweep(const TridiagonalMatrix& m)
+        : lower(m.lower), first(m.main[0]), P(m.main.size()), e(m.main.size())
+    {
+        const double threshold = 1e-8;
+        const std::size_t n = m.main.size();
+        // A NaN pivot passes the test, as the comparison is false for it.
+        if (std::fabs(first) < threshold)
+            throw MatrixIsNotTridiagonal();
+        P[0] = -m.upper[0] / first;
+        for (std::size_t i = 1; i < n; ++i) {
+            e[i] = m.main[i] + lower[i - 1] * P[i - 1];
+            if (std::fabs(e[i]) < threshold)
+                throw MatrixIsNotTridiagonal();
+            if (i < n - 1)
+                P[i] = -m.upper[i] / e[i];
+        }
+    }
+
+    // Unknown i of system s is v[i·unknownStride + s·systemStride], for
+    // s = 0 … count − 1: its right-hand side, replaced by the solution.
+    void solve(double* v, std::size_t unknownStride, std::size_t systemStride,
+               std::size_t count) const
+    {
+        const std::size_t n = e.size();
+        for (std::size_t s = 0; s < count; ++s) {
+            double& q = v[s * systemStride];
+            q = q / first;
+        }
+        for (std::size_t i = 1; i < n; ++i) {
+            double* row = v + i * unknownStride;
+            const double* before = row - unknownStride;
+            for (std::size_t s = 0; s < count; ++s) {
+                const std::size_t k = s * systemStride;
+                row[k] = (row[k] - lower[i - 1] * before[k]) / e[i];
+            }
+        }
+        for (std::size_t i = n - 1; i-- > 0;) {
+            double* row = v + i * unknownStride;
+            const double* after = row + unknownStride;
+            for (std::size_t s = 0; s < count; ++s) {
+                const std::size_t k = s * systemStride;
+                row[k] = P[i] * after[k] + row[k];
+            }
+        }
+    }
+
+private:
+    std::vector<double> lower;  // lower[i − 1]: row i, column i − 1
+    double first;               // the first pivot
+    std::vector<double> P;      // P[i], i < n − 1
+    std::vector<double> e;      // e[i], the pivot of row i ≥ 1
+};
 
 }  // namespace
 
+// Each half step first gathers the right-hand sides of all its systems, in
+// the order the formulas were always evaluated in (system after system: the
+// sources, then the two boundary functions), then solves them together. The
+// matrix is the same for every system, so its pivot test is made where the
+// first system used to be solved: a singular matrix is reported after the
+// formulas of the first system, before those of the second.
 void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
 {
     ParabolicProblem2D& q = *problem;
@@ -59,58 +135,53 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     const double hy2 = hy * hy;
     const double halfTime = t + tau / 2;
     const double endTime = t + tau;
-    // The coefficients are the same for every interior row; they are worked
-    // out once, each exactly as its row would.
-    const double xOff = -(q.a / hx2);
-    const double xMain = 2 / tau + 2 * q.a / hx2;
-    const double yOff = -(q.b / hy2);
-    const double yMain = 2 / tau + 2 * q.b / hy2;
     const double twoOverTau = 2 / tau;
     const double a = q.a;
     const double b = q.b;
-
-    // One matrix and right-hand side serve every system along a direction:
-    // each system writes all three diagonals and every right-hand side anew.
-    TridiagonalMatrix systemX(N1);
-    std::vector<double> rhsX(static_cast<std::size_t>(N1));
-    TridiagonalMatrix systemY(N2);
-    std::vector<double> rhsY(static_cast<std::size_t>(N2));
+    const TridiagonalMatrix systemX = matrixAlongX(q, -(q.a / hx2), 2 / tau + 2 * q.a / hx2);
+    const TridiagonalMatrix systemY = matrixAlongY(q, -(q.b / hy2), 2 / tau + 2 * q.b / hy2);
 
     // Implicit in x at t + τ/2 for the interior columns; the solutions are
-    // the intermediate values v, kept in n.
+    // the intermediate values v, kept in n, whose column j is the system of
+    // column j.
+    std::optional<SharedSweep> sweepX;
     for (int j = 1; j <= N2 - 2; ++j) {
         const double y = j * hy;
-        for (int i = 1; i <= N1 - 2; ++i) {
-            setInteriorRow(systemX, i, xOff, xMain, xOff);
-            rhsX[static_cast<std::size_t>(i)] =
-                twoOverTau * p[i][j] + b * ((p[i][j + 1] - 2 * p[i][j] + p[i][j - 1]) / hy2) +
-                q.f(i * hx, y, halfTime);
-        }
-        setBoundaryRowsAlongX(systemX, rhsX, q, y, halfTime);
-        const std::vector<double> w = solveTridiagonal(systemX, rhsX);
-        for (int i = 0; i < N1; ++i)
-            n[i][j] = w[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= N1 - 2; ++i)
+            n[i][j] = twoOverTau * p[i][j] + b * ((p[i][j + 1] - 2 * p[i][j] + p[i][j - 1]) / hy2) +
+                      q.f(i * hx, y, halfTime);
+        n[0][j] = q.phi1(y, halfTime);
+        n[N1 - 1][j] = q.phi2(y, halfTime);
+        if (j == 1)
+            sweepX.emplace(systemX);
     }
+    if (N2 > 2)
+        sweepX->solve(n[0] + 1, index(N2), 1, index(N2 - 2));
 
-    // Implicit in y at t + τ for the interior rows, in increasing order. Row
-    // i − 1 is already new when row i is assembled, so its intermediate
-    // values are kept aside; row 0 keeps them in n.
-    std::vector<double> above(n[0], n[0] + N2);
-    std::vector<double> here(static_cast<std::size_t>(N2));
+    // Implicit in y at t + τ for the interior rows. Every right-hand side
+    // reads intermediate values only, so all of them are gathered before any
+    // row is replaced; system i − 1 is row i of `rows`.
+    const std::size_t width = index(N2);
+    std::vector<double> rows(index(N1 - 2) * width);
+    std::optional<SharedSweep> sweepY;
     for (int i = 1; i <= N1 - 2; ++i) {
         const double x = i * hx;
-        for (int j = 1; j <= N2 - 2; ++j) {
-            setInteriorRow(systemY, j, yOff, yMain, yOff);
-            rhsY[static_cast<std::size_t>(j)] =
-                twoOverTau * n[i][j] +
-                a * ((n[i + 1][j] - 2 * n[i][j] + above[static_cast<std::size_t>(j)]) / hx2) +
-                q.f(x, j * hy, endTime);
+        double* r = rows.data() + index(i - 1) * width;
+        for (int j = 1; j <= N2 - 2; ++j)
+            r[j] = twoOverTau * n[i][j] + a * ((n[i + 1][j] - 2 * n[i][j] + n[i - 1][j]) / hx2) +
+                   q.f(x, j * hy, endTime);
+        r[0] = q.phi3(x, endTime);
+        r[N2 - 1] = q.phi4(x, endTime);
+        if (i == 1)
+            sweepY.emplace(systemY);
+    }
+    if (N1 > 2) {
+        sweepY->solve(rows.data(), 1, width, index(N1 - 2));
+        for (int i = 1; i <= N1 - 2; ++i) {
+            const double* r = rows.data() + index(i - 1) * width;
+            for (int j = 0; j < N2; ++j)
+                n[i][j] = r[j];
         }
-        setBoundaryRowsAlongY(systemY, rhsY, q, x, endTime);
-        const std::vector<double> w = solveTridiagonal(systemY, rhsY);
-        std::copy(n[i], n[i] + N2, here.begin());
-        std::copy(w.begin(), w.end(), n[i]);
-        std::swap(above, here);
     }
 
     fillCorners(n, endTime);
@@ -143,41 +214,37 @@ void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
     const double hy2 = hy * hy;
     const double halfTime = t + tau / 2;
     const double endTime = t + tau;
-    const double xOff = -(q.a / hx2);
-    const double xMain = 1 / tau + 2 * q.a / hx2;
-    const double yOff = -(q.b / hy2);
-    const double yMain = 1 / tau + 2 * q.b / hy2;
+    const TridiagonalMatrix systemX = matrixAlongX(q, -(q.a / hx2), 1 / tau + 2 * q.a / hx2);
+    const TridiagonalMatrix systemY = matrixAlongY(q, -(q.b / hy2), 1 / tau + 2 * q.b / hy2);
 
-    // As in alternating directions, one matrix and right-hand side per
-    // direction, written anew by every system.
-    TridiagonalMatrix systemX(N1);
-    std::vector<double> rhsX(static_cast<std::size_t>(N1));
-    TridiagonalMatrix systemY(N2);
-    std::vector<double> rhsY(static_cast<std::size_t>(N2));
-
-    // Implicit in x for every column, boundary columns included.
+    // Implicit in x for every column, boundary columns included, as in
+    // alternating directions gathered in n first, column j the system of
+    // column j.
+    std::optional<SharedSweep> sweepX;
     for (int j = 0; j < N2; ++j) {
         const double y = j * hy;
-        for (int i = 1; i <= N1 - 2; ++i) {
-            setInteriorRow(systemX, i, xOff, xMain, xOff);
-            rhsX[static_cast<std::size_t>(i)] = p[i][j] / tau + q.f(i * hx, y, halfTime) / 2;
-        }
-        setBoundaryRowsAlongX(systemX, rhsX, q, y, halfTime);
-        const std::vector<double> w = solveTridiagonal(systemX, rhsX);
-        for (int i = 0; i < N1; ++i)
-            n[i][j] = w[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= N1 - 2; ++i)
+            n[i][j] = p[i][j] / tau + q.f(i * hx, y, halfTime) / 2;
+        n[0][j] = q.phi1(y, halfTime);
+        n[N1 - 1][j] = q.phi2(y, halfTime);
+        if (j == 0)
+            sweepX.emplace(systemX);
     }
+    sweepX->solve(n[0], index(N2), 1, index(N2));
 
-    // Implicit in y for every row, boundary rows included; each row reads only
-    // its own intermediate values, so it is overwritten in place.
+    // Implicit in y for every row, boundary rows included; each row reads
+    // only its own intermediate values, so its right-hand side and then its
+    // solution take their place.
+    std::optional<SharedSweep> sweepY;
     for (int i = 0; i < N1; ++i) {
         const double x = i * hx;
-        for (int j = 1; j <= N2 - 2; ++j) {
-            setInteriorRow(systemY, j, yOff, yMain, yOff);
-            rhsY[static_cast<std::size_t>(j)] = n[i][j] / tau + q.f(x, j * hy, endTime) / 2;
-        }
-        setBoundaryRowsAlongY(systemY, rhsY, q, x, endTime);
-        const std::vector<double> w = solveTridiagonal(systemY, rhsY);
-        std::copy(w.begin(), w.end(), n[i]);
+        double* r = n[i];
+        for (int j = 1; j <= N2 - 2; ++j)
+            r[j] = r[j] / tau + q.f(x, j * hy, endTime) / 2;
+        r[0] = q.phi3(x, endTime);
+        r[N2 - 1] = q.phi4(x, endTime);
+        if (i == 0)
+            sweepY.emplace(systemY);
     }
+    sweepY->solve(n[0], 1, index(N2), index(N1));
 }

@@ -4,6 +4,10 @@
 // exp(-t)*sin(x)*sin(y).
 //
 //   BM_Solve/<method>      the solve with its log (goal: 400 ms)
+//   BM_LogFloor            the floor of BM_Solve and of the click: the same
+//                          1.9 million values of the stored solution formatted
+//                          and written alone, layer by layer, through the log
+//                          writer (the click's goal: at most 2× this)
 //   BM_ErrorCurve/<kind>   the analytic solution compiled and the error curve
 //                          of one section kind computed (goal: 100 ms)
 //   BM_WindowCalculation/<method>  the window's whole calculation through
@@ -20,6 +24,7 @@
 //
 // Run: heat2dbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -38,6 +43,7 @@
 
 #include "counting_allocator.h"
 #include "engine/function_of.h"
+#include "log/log_file.h"
 #include "parabolic_problem_2d.h"
 #include "sections.h"
 #include "splitting_methods.h"
@@ -111,14 +117,36 @@ void BM_Solve(benchmark::State& state)
 }
 BENCHMARK(BM_Solve)->ArgName("method")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ErrorCurve(benchmark::State& state)
+const ParabolicProblem2D& solvedLargest()
 {
-    static ParabolicProblem2D solved = [] {
+    static const ParabolicProblem2D solved = [] {
         ParabolicProblem2D p = largestProblem(&alternatingDirections);
         p.solve(kLogPath);
         unlink(kLogPath);
         return p;
     }();
+    return solved;
+}
+
+void BM_LogFloor(benchmark::State& state)
+{
+    const ParabolicProblem2D& solved = solvedLargest();
+    for (auto _ : state) {
+        LogFile log(kLogPath);
+        for (const Layer& layer : solved.u) {
+            for (int i = 0; i < solved.N1; ++i)
+                log.writeRow(layer[i], static_cast<std::size_t>(solved.N2));
+            std::fputc('\n', log.handle());
+        }
+        log.close();
+    }
+    unlink(kLogPath);
+}
+BENCHMARK(BM_LogFloor)->Unit(benchmark::kMillisecond);
+
+void BM_ErrorCurve(benchmark::State& state)
+{
+    const ParabolicProblem2D& solved = solvedLargest();
     const int kind = static_cast<int>(state.range(0));
     double ratio = 0;
     for (auto _ : state) {

@@ -1,6 +1,9 @@
 // The largest grid the window allows (n = 50, K = 9999): solve with its log
-// for every scheme and boundary approximation, and the evaluation of the
-// analytic solution over all layers that the error curve needs.
+// for every scheme and boundary approximation, the evaluation of the
+// analytic solution over all layers that the error curve needs, and the floor
+// of the log (LogFloor): the same 510000 values of a solution formatted and
+// written alone, layer by layer, through the log writer. The goal of a click
+// is at most 2× that floor.
 //
 //   heatbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -10,8 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "parabolic_setup.h"
 #include "evolution/time_layers.h"
+#include "log/log_file.h"
+#include "parabolic_setup.h"
 
 namespace {
 
@@ -69,6 +73,22 @@ void ErrorCurve(benchmark::State& state)
     }
 }
 BENCHMARK(ErrorCurve)->Unit(benchmark::kMillisecond);
+
+void LogFloor(benchmark::State& state)
+{
+    SchemeObjects objects;
+    ParabolicProblem p;
+    fill(p, objects, 1, 0);
+    p.solve(logPath().c_str());
+    for (auto _ : state) {
+        LogFile log(logPath().c_str());
+        for (const Layer& layer : p.u)
+            log.writeRow(layer);
+        log.close();
+    }
+    std::remove(logPath().c_str());
+}
+BENCHMARK(LogFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
