@@ -205,6 +205,31 @@ TEST_P(BothMethods, DegenerateFirstConditionMakesTheFirstSystemSingular)
     EXPECT_EQ(readFile(kLog), "");
 }
 
+// Every system of a direction has one and the same matrix; a singular one is
+// reported where the first system is solved, after that system's formulas
+// and before any formula of the second system, which here is not defined.
+// h = 0.25, τ = 0.01: along x the first system is column 1 (alternating
+// directions) or 0 (fractional steps), f fails from column 2 on; along y
+// f fails at t + τ from row 2 on.
+TEST_P(BothMethods, SingularMatrixIsReportedAtTheFirstSystemOfItsDirection)
+{
+    for (bool alongX : {true, false}) {
+        ParabolicProblem2D p = unitSquare(method(), 4, 2, 0.01);
+        setDirichlet(p);
+        if (alongX) {
+            p.beta1 = 0;
+            p.f = FunctionOfXYT("ln(0.3-y)", constants());
+        } else {
+            p.beta3 = 0;
+            p.f = FunctionOfXYT("ln(0.3-x*(t-0.005)*200)", constants());
+        }
+        EXPECT_THROW(p.solve(kLog), MatrixIsNotTridiagonal) << (alongX ? "x" : "y");
+        // The same formula with a regular matrix fails where it is evaluated.
+        setDirichlet(p);
+        EXPECT_THROW(p.solve(kLog), ExpressionBadResult) << (alongX ? "x" : "y");
+    }
+}
+
 // One time step: layer 0 is ψ at the nodes (as "%lg" writes it), then
 // layer 1, each layer followed by an empty line.
 TEST_P(BothMethods, LogHoldsEveryLayerRowByRowWithAnEmptyLineAfterIt)
