@@ -64,7 +64,7 @@ namespace {
 // The five-point stencil: hx²·hy²·f plus the weighted neighbours, over the
 // weight of the node itself, relaxed by ω.
 struct Stencil {
-    Stencil(const EllipticProblem& p, double hx2, double hy2)
+    explicit Stencil(const EllipticProblem& p, double hx2, double hy2)
         : sourceWeight(hx2 * hy2), eastWeight(hy2 * (1 + p.hx * p.bx / 2)),
           westWeight(hy2 * (1 - p.hx * p.bx / 2)), northWeight(hx2 * (1 + p.hy * p.by / 2)),
           southWeight(hx2 * (1 - p.hy * p.by / 2)),

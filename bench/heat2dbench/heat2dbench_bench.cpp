@@ -13,7 +13,9 @@
 //   BM_WindowCalculation/<method>  the window's whole calculation through
 //                          its "Расчет" button: inputs read, solve with log,
 //                          sections and error curve drawn, the success box
-//                          shown and closed
+//                          shown and closed (goal: at most 0.5× the same
+//                          benchmark built on commit 2019426, and at most 2×
+//                          BM_LogFloor)
 //   BM_WindowKind/<kind>   a kind button of the result page: the three
 //                          sections and the error curve of that kind drawn
 // method 0 is alternating directions, 1 fractional steps; kind 0 is
@@ -23,6 +25,9 @@
 // solution (goal: 3).
 //
 // Run: heat2dbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// Before and after: this file built on both commits, both binaries started at
+// once on one core (taskset -c N) with --benchmark_enable_random_interleaving=true,
+// each in a working directory of its own; compare CPU times.
 
 #include <cstdio>
 #include <memory>
