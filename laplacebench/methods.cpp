@@ -152,23 +152,28 @@ void Method::sweepWith(GridFunction& next, const GridFunction& read, const GridF
             topValue(r, i);
         }
     } else if (&next == &read) {
-        // In place, two rows at a time, the second one node behind the
-        // first: every node reads exactly the values it reads row by row,
-        // yet the two rows are two chains of dependent operations instead of
+        // In place, four rows at a time, each one node behind the row before
+        // it: every node reads exactly the values it reads row by row (the
+        // west and south neighbours new, the east and north ones old), yet
+        // the four rows are four chains of dependent operations instead of
         // one, which the processor runs side by side.
-        for (; i + 1 < n1 - 1; i += 2) {
-            const SweptRow a = sweptRow(i);
-            const SweptRow b = sweptRow(i + 1);
-            bottomValue(a, i);
-            bottomValue(b, i + 1);
-            a.node(stencil, 1);
-            for (int j = 2; j < n2 - 1; ++j) {
-                a.node(stencil, j);
-                b.node(stencil, j - 1);
+        constexpr int kRows = 4;
+        const int last = n2 - 2;  // the last inner node of a row
+        for (; i + kRows - 1 < n1 - 1; i += kRows) {
+            SweptRow rows[kRows];
+            for (int r = 0; r < kRows; ++r) {
+                rows[r] = sweptRow(i + r);
+                bottomValue(rows[r], i + r);
             }
-            topValue(a, i);
-            b.node(stencil, n2 - 2);
-            topValue(b, i + 1);
+            for (int step = 1; step < last + kRows; ++step) {
+                for (int r = 0; r < kRows; ++r) {
+                    const int j = step - r;
+                    if (j >= 1 && j <= last)
+                        rows[r].node(stencil, j);
+                }
+            }
+            for (int r = 0; r < kRows; ++r)
+                topValue(rows[r], i + r);
         }
     }
     for (; i < n1 - 1; ++i) {
