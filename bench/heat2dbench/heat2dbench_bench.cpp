@@ -141,7 +141,7 @@ void BM_LogFloor(benchmark::State& state)
         for (const Layer& layer : solved.u) {
             for (int i = 0; i < solved.N1; ++i)
                 log.writeRow(layer[i], static_cast<std::size_t>(solved.N2));
-            std::fputc('\n', log.handle());
+            log.lineEnd();
         }
         log.close();
     }
