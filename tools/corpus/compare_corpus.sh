@@ -136,8 +136,15 @@ if diff -r "$dumps/base" "$dumps/current" >"$scratch/diff.txt"; then
     echo "corpus equal: $cases cases, $files files (base ${base_rev:0:10}, $elapsed s)"
     exit 0
 fi
+limit=${CORPUS_DIFF_LINES:-200}
 lines=$(wc -l <"$scratch/diff.txt")
-head -n "${CORPUS_DIFF_LINES:-200}" "$scratch/diff.txt"
-[ "$lines" -le "${CORPUS_DIFF_LINES:-200}" ] || echo "... ($lines lines of differences in all)"
-echo "corpus different from ${base_rev:0:10}: $(grep -c '^diff -r\|^Only in' "$scratch/diff.txt") files; dumps in $dumps"
+head -n "$limit" "$scratch/diff.txt"
+[ "$lines" -le "$limit" ] || echo "... ($lines lines of differences in all)"
+# Which files differ, by program and kind.
+diff -rq "$dumps/base" "$dumps/current" | sed -e "s|$dumps/base/||" -e "s|$dumps/current/||" \
+    >"$scratch/files.txt" || true
+echo "differing files:"
+head -n 40 "$scratch/files.txt" | sed 's/^/  /'
+[ "$(wc -l <"$scratch/files.txt")" -le 40 ] || echo "  ..."
+echo "corpus different from ${base_rev:0:10}: $(wc -l <"$scratch/files.txt") of $files files differ; dumps in $dumps"
 exit 1
