@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -565,17 +566,19 @@ int main(int argc, char* argv[])
         if (!enterFolder(folder) || !out.mkpath(folder))
             return fail(QStringLiteral("no folder for ") + folder);
         const QDir caseOut(out.filePath(folder));
-        Widget window;
-        window.show();
+        // The window goes before its files are read: a log may be complete
+        // only once it is closed.
+        auto window = std::make_unique<Widget>();
+        window->show();
         settle();
 
         QStringList missing;
         const std::vector<BoxRecord> entering = collectBoxes([&] {
             for (const Input& input : c.inputs)
-                if (!enter(window, input))
+                if (!enter(*window, input))
                     missing << QString::fromLatin1(input.name);
         });
-        auto* calc = window.findChild<QPushButton*>(QStringLiteral("calcButton"));
+        auto* calc = window->findChild<QPushButton*>(QStringLiteral("calcButton"));
         std::vector<BoxRecord> calculating;
         if (calc)
             calculating = collectBoxes([calc] { calc->click(); });
@@ -598,11 +601,13 @@ int main(int argc, char* argv[])
 
         const bool written = writeFile(caseOut.filePath(QStringLiteral("boxes.txt")), boxes) &&
                              writeFile(caseOut.filePath(QStringLiteral("state.txt")),
-                                       stateText(window)) &&
+                                       stateText(*window)) &&
                              writeFile(caseOut.filePath(QStringLiteral("curves.txt")),
-                                       curvesText(window)) &&
+                                       curvesText(*window)) &&
                              writeFile(caseOut.filePath(QStringLiteral("selectors.txt")),
-                                       selectorsText(window));
+                                       selectorsText(*window));
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!written || copyLogs(QDir(root.filePath(folder)), caseOut) < 0)
             return fail(QStringLiteral("cannot write ") + caseOut.path());
     }
