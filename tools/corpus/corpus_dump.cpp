@@ -19,6 +19,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -138,8 +139,13 @@ QStringList propertiesOf(const QWidget* w)
             text = QString::number(value.toInt());
         else
             text = variantText(value);
-        if (!text.isEmpty())
-            out << QStringLiteral("%1=%2").arg(QLatin1String(name), text);
+        const QString line = QStringLiteral("%1=%2").arg(QLatin1String(name), text);
+        // What every widget has unless it is set.
+        static const QStringList kDefaults = {
+            QStringLiteral("enabled=true"), QStringLiteral("minimumSize=0x0"),
+            QStringLiteral("maximumSize=16777215x16777215")};
+        if (!text.isEmpty() && !kDefaults.contains(line))
+            out << line;
     }
     return out;
 }
@@ -245,17 +251,41 @@ void dumpTree(QTextStream& out, const QWidget* w, const QWidget* window, int dep
         dumpTree(out, child, window, depth + 1);
 }
 
+// The focus chain, as Tab walks it: a form that reparents its pages may
+// leave it in more than one cycle, so every cycle is listed, each from its
+// first widget by path, those that Tab stops at only.
 void dumpTabOrder(QTextStream& out, QWidget* window)
 {
     out << "tab order\n";
-    QWidget* w = window;
-    int guard = 0;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            out << "  " << pathOf(w, window) << (w->isVisibleTo(window) ? "" : " (hidden)")
-                << (w->isEnabled() ? "" : " (disabled)") << '\n';
-        w = w->nextInFocusChain();
-    } while (w && w != window && ++guard < 100000);
+    std::set<QWidget*> seen;
+    std::vector<std::vector<QString>> cycles;
+    std::vector<QWidget*> all{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        all.push_back(w);
+    for (QWidget* start : all) {
+        if (seen.count(start))
+            continue;
+        std::vector<QWidget*> cycle;
+        for (QWidget* w = start; w && !seen.count(w); w = w->nextInFocusChain()) {
+            seen.insert(w);
+            cycle.push_back(w);
+        }
+        std::vector<QString> stops;
+        for (QWidget* w : cycle)
+            if (w->focusPolicy() & Qt::TabFocus)
+                stops.push_back(pathOf(w, window) + (w->isVisibleTo(window) ? "" : " (hidden)") +
+                                (w->isEnabled() ? "" : " (disabled)"));
+        if (stops.empty())
+            continue;
+        std::rotate(stops.begin(), std::min_element(stops.begin(), stops.end()), stops.end());
+        cycles.push_back(stops);
+    }
+    std::sort(cycles.begin(), cycles.end());
+    for (const std::vector<QString>& cycle : cycles) {
+        out << "  cycle\n";
+        for (const QString& stop : cycle)
+            out << "    " << stop << '\n';
+    }
 }
 
 void settle()
