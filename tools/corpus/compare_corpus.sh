@@ -140,11 +140,34 @@ limit=${CORPUS_DIFF_LINES:-200}
 lines=$(wc -l <"$scratch/diff.txt")
 head -n "$limit" "$scratch/diff.txt"
 [ "$lines" -le "$limit" ] || echo "... ($lines lines of differences in all)"
-# Which files differ, by program and kind.
-diff -rq "$dumps/base" "$dumps/current" | sed -e "s|$dumps/base/||" -e "s|$dumps/current/||" \
-    >"$scratch/files.txt" || true
-echo "differing files:"
-head -n 40 "$scratch/files.txt" | sed 's/^/  /'
-[ "$(wc -l <"$scratch/files.txt")" -le 40 ] || echo "  ..."
-echo "corpus different from ${base_rev:0:10}: $(wc -l <"$scratch/files.txt") of $files files differ; dumps in $dumps"
+# Which files differ, and how: an addition beside the existing controls adds
+# lines to the trees and states and changes none.
+added=() changed=()
+while IFS= read -r line; do
+    case $line in
+    "Only in $dumps/current"*) added+=("${line#Only in $dumps/current/}") ;;
+    "Only in $dumps/base"*) changed+=("${line#Only in $dumps/base/} (gone)") ;;
+    Files*)
+        file=${line#Files $dumps/base/}
+        file=${file%% and *}
+        removed=$({ diff "$dumps/base/$file" "$dumps/current/$file" || true; } | grep -c '^<' || true)
+        if [ "$removed" -gt 0 ]; then
+            changed+=("$file")
+        else
+            added+=("$file (lines added)")
+        fi
+        ;;
+    esac
+done < <(diff -rq "$dumps/base" "$dumps/current" || true)
+list() {
+    local title=$1
+    shift
+    [ $# -gt 0 ] || return 0
+    echo "$title ($#):"
+    printf '  %s\n' "${@:1:40}"
+    [ $# -le 40 ] || echo "  ..."
+}
+list "changed or removed" "${changed[@]}"
+list "only added to" "${added[@]}"
+echo "corpus different from ${base_rev:0:10}: ${#changed[@]} files changed, ${#added[@]} only added to, of $files; dumps in $dumps"
 exit 1

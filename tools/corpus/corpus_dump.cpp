@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTime>
@@ -201,6 +202,14 @@ QStringList contentsOf(const QWidget* w)
                        .arg(qChecksum(bits.constData(), static_cast<uint>(bits.size())));
         }
     }
+    // Menu entries and a widget's own actions (a plot's context menu).
+    for (const QAction* action : w->actions())
+        out << QStringLiteral("action \"%1\" \"%2\" toolTip \"%3\" shortcut \"%4\"%5%6%7")
+                   .arg(action->objectName(), oneLine(action->text()), oneLine(action->toolTip()),
+                        action->shortcut().toString(),
+                        action->isEnabled() ? QString() : QStringLiteral(" disabled"),
+                        action->isVisible() ? QString() : QStringLiteral(" hidden"),
+                        action->isSeparator() ? QStringLiteral(" separator") : QString());
     if (auto* plot = qobject_cast<const QwtPlot*>(w)) {
         out << QStringLiteral("plot title \"%1\"").arg(oneLine(plot->title().text()));
         for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
