@@ -174,6 +174,8 @@ std::vector<Case> corpusCases()
         {"runge-kutta-empty-formulas",
          join({rungeKutta, problem,
                {{"eq_r", ""}, {"eq_p", ""}, {"eq_q", ""}, {"eq_f", ""}, {"solution", ""}}})},
+        {"differences-new-solution", join({differences, problem}), {{"@solution", "cosh(x)+x/10"}}},
+        {"euler-new-solution-malformed", join({euler, problem}), {{"@solution", "cosh(x"}}},
     };
 }
 
@@ -240,6 +242,8 @@ std::vector<Case> corpusCases()
         {"empty-formulas",
          join({problem, kn32,
                {{"eq_f", ""}, {"xi", ""}, {"phi_l", ""}, {"phi_r", ""}, {"solution", ""}}})},
+        {"new-solution", join({problem, kn32}), {{"@solution", "x*(1-x)+0.1"}}},
+        {"new-solution-malformed", join({problem, kn32}), {{"@solution", "x*(1-x"}}},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     return cases;
@@ -309,6 +313,8 @@ std::vector<Case> corpusCases()
          join({problem, implicit,
                {{"eq_f", ""}, {"xi1", ""}, {"xi2", ""}, {"xi1_der1", ""}, {"xi1_der2", ""},
                 {"phi_l", ""}, {"phi_r", ""}, {"solution", ""}}})},
+        {"new-solution", join({problem, implicit}), {{"@solution", "x*(1-x)+0.1"}}},
+        {"new-solution-unknown-variable", join({problem, implicit}), {{"@solution", "x*y"}}},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     return cases;
@@ -372,6 +378,8 @@ std::vector<Case> corpusCases()
          join({problem, seidel,
                {{"eq_f", ""}, {"phi_lx", ""}, {"phi_rx", ""}, {"phi_ly", ""}, {"phi_ry", ""},
                 {"solution", ""}}})},
+        {"new-solution", join({problem, seidel}), {{"@solution", "x+y"}}},
+        {"new-solution-malformed", join({problem, seidel}), {{"@solution", "x+"}}},
     };
 }
 
@@ -429,6 +437,8 @@ std::vector<Case> corpusCases()
          join({problem, directions,
                {{"eq_f", ""}, {"psi", ""}, {"phi1", ""}, {"phi2", ""}, {"phi3", ""}, {"phi4", ""},
                 {"solution", ""}}})},
+        {"new-solution", join({problem, directions}), {{"@solution", "x*y"}}},
+        {"new-solution-malformed", join({problem, directions}), {{"@solution", "x*y)"}}},
     };
 }
 

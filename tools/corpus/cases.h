@@ -9,7 +9,8 @@
 
 // An object name and what goes into it: the text of a line edit, the value
 // of a spin box, or nothing for a button, which is clicked. "table[r,c]" is
-// the cell (r, c) of the table widget "table".
+// the cell (r, c) of the table widget "table"; "@edit" is the line edit
+// "edit", given the text and then Enter.
 struct Input {
     const char* name;
     const char* value;
@@ -18,6 +19,9 @@ struct Input {
 struct Case {
     std::string name;
     std::vector<Input> inputs;
+    // What the student does once the calculation has ended (a new analytic
+    // solution and Enter).
+    std::vector<Input> after = {};
 };
 
 const char* programName();

@@ -7,8 +7,10 @@
 // with boxes.txt (every box opened, title and text), log.txt (the files the
 // calculation wrote, byte for byte), state.txt (every named widget's value,
 // text and visibility, the displays included), curves.txt (every plot item,
-// every sample as %.17g) and selectors.txt (the curves after each selector
-// of the result pages was moved once).
+// every sample as %.17g), after.txt (boxes, state and curves after the
+// case's moves once the calculation has ended, if it has any) and
+// selectors.txt (the curves after each selector of the result pages was
+// moved once).
 //
 // Each window lives in a fresh folder of a temporary working directory, so
 // every file in it after the case is the case's own.
@@ -33,6 +35,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +53,18 @@
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORPUS_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORPUS_LEAK_CHECK 1
+#endif
+#endif
+#ifdef CORPUS_LEAK_CHECK
+#include <QScreen>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "cases.h"
 #include "testing/modal_boxes.h"
@@ -434,6 +449,17 @@ bool enter(QWidget& window, const Input& input)
         table->item(row, column)->setData(Qt::EditRole, value.toDouble());
         return true;
     }
+    if (name.startsWith(QLatin1Char('@'))) {
+        auto* edit = window.findChild<QLineEdit*>(name.mid(1));
+        if (!edit)
+            return false;
+        edit->setText(value);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+        return true;
+    }
     QWidget* widget = window.findChild<QWidget*>(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(value);
@@ -540,6 +566,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stdout, "qt: %s\n", qPrintable(message));
 }
 
+// The offscreen platform never deletes its screens; in a sanitized build the
+// leak checker is told so, by address, as the test main does.
+void keepPlatformScreens()
+{
+#ifdef CORPUS_LEAK_CHECK
+    for (QScreen* screen : QGuiApplication::screens())
+        __lsan_ignore_object(screen);
+#endif
+}
+
 int fail(const QString& what)
 {
     std::fprintf(stdout, "corpus %s: %s\n", programName(), qPrintable(what));
@@ -559,6 +595,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
+    keepPlatformScreens();
     if (argc != 2)
         return fail(QStringLiteral("usage: corpus_<program> <folder>"));
     const QString program = QString::fromLatin1(programName());
@@ -638,11 +675,35 @@ int main(int argc, char* argv[])
                          qPrintable(boxes));
         }
 
+        const QString state = stateText(*window);
+        const QString curves = curvesText(*window);
+        // The student's moves after the calculation: their boxes, and what
+        // the window shows then.
+        QString after;
+        if (!c.after.empty()) {
+            QStringList missingAfter;
+            const std::vector<BoxRecord> opened = collectBoxes([&] {
+                for (const Input& input : c.after)
+                    if (!enter(*window, input))
+                        missingAfter << QString::fromLatin1(input.name);
+            });
+            settle();
+            if (!missingAfter.isEmpty()) {
+                ++failures;
+                std::fprintf(stdout, "corpus %s: %s: no inputs named %s\n", programName(),
+                             qPrintable(folder), qPrintable(missingAfter.join(QStringLiteral(", "))));
+                after += QStringLiteral("no inputs named ") +
+                         missingAfter.join(QStringLiteral(", ")) + QLatin1Char('\n');
+            }
+            after += boxesText(opened) + QStringLiteral("== state\n") + stateText(*window) +
+                     QStringLiteral("== curves\n") + curvesText(*window);
+        }
+
         const bool written = writeFile(caseOut.filePath(QStringLiteral("boxes.txt")), boxes) &&
-                             writeFile(caseOut.filePath(QStringLiteral("state.txt")),
-                                       stateText(*window)) &&
-                             writeFile(caseOut.filePath(QStringLiteral("curves.txt")),
-                                       curvesText(*window)) &&
+                             writeFile(caseOut.filePath(QStringLiteral("state.txt")), state) &&
+                             writeFile(caseOut.filePath(QStringLiteral("curves.txt")), curves) &&
+                             (after.isEmpty() ||
+                              writeFile(caseOut.filePath(QStringLiteral("after.txt")), after)) &&
                              writeFile(caseOut.filePath(QStringLiteral("selectors.txt")),
                                        selectorsText(*window));
         window.reset();
