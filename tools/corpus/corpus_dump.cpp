@@ -74,7 +74,8 @@ namespace {
 
 QString number(double v) { return QString::asprintf("%.17g", v); }
 
-// One line of text: line feeds and carriage returns written out.
+// One line of text: line feeds and carriage returns written out. Texts go
+// into QString::arg only in its one-pass form, so a "%1" in them stays.
 QString oneLine(QString s)
 {
     s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -85,8 +86,9 @@ QString oneLine(QString s)
 
 QString nameOf(const QObject* o)
 {
-    return o->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()))
-                                     : o->objectName();
+    if (!o->objectName().isEmpty())
+        return o->objectName();
+    return QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()));
 }
 
 // The path of object names from the window down; unnamed widgets by class.
@@ -173,27 +175,23 @@ QStringList contentsOf(const QWidget* w)
     if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i)
             out << QStringLiteral("tab %1 \"%2\" enabled=%3 toolTip=\"%4\" page=%5")
-                       .arg(i)
-                       .arg(oneLine(tabs->tabText(i)))
-                       .arg(tabs->isTabEnabled(i))
-                       .arg(oneLine(tabs->tabToolTip(i)))
-                       .arg(nameOf(tabs->widget(i)));
+                       .arg(QString::number(i), oneLine(tabs->tabText(i)),
+                            QString::number(tabs->isTabEnabled(i)),
+                            oneLine(tabs->tabToolTip(i)), nameOf(tabs->widget(i)));
     }
     if (auto* table = qobject_cast<const QTableWidget*>(w)) {
         out << QStringLiteral("table %1x%2").arg(table->rowCount()).arg(table->columnCount());
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem* h = table->verticalHeaderItem(r);
             out << QStringLiteral("row %1 \"%2\" height %3")
-                       .arg(r)
-                       .arg(h ? oneLine(h->text()) : QString())
-                       .arg(table->rowHeight(r));
+                       .arg(QString::number(r), h ? oneLine(h->text()) : QString(),
+                            QString::number(table->rowHeight(r)));
         }
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* h = table->horizontalHeaderItem(c);
             out << QStringLiteral("column %1 \"%2\" width %3")
-                       .arg(c)
-                       .arg(h ? oneLine(h->text()) : QString())
-                       .arg(table->columnWidth(c));
+                       .arg(QString::number(c), h ? oneLine(h->text()) : QString(),
+                            QString::number(table->columnWidth(c)));
         }
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c) {
@@ -332,9 +330,9 @@ QString boxesText(const std::vector<BoxRecord>& boxes)
     QString text;
     for (const BoxRecord& b : boxes)
         text += QStringLiteral("[%1] %2 (buttons %3, icon %4)\n")
-                    .arg(oneLine(b.title), oneLine(b.text))
-                    .arg(static_cast<int>(b.buttons))
-                    .arg(static_cast<int>(b.icon));
+                    .arg(oneLine(b.title), oneLine(b.text),
+                         QString::number(static_cast<int>(b.buttons)),
+                         QString::number(static_cast<int>(b.icon)));
     return text;
 }
 
