@@ -227,6 +227,10 @@ std::vector<Case> corpusCases()
     for (int m = 0; m < 3; ++m)
         cases.push_back({dirichletNames[m], join({problem, dirichlet, {{methods[m], nullptr}}})});
     const std::vector<Input> kn32 = {{"method_kn", nullptr}, {"approx_32", nullptr}};
+    const std::vector<Input> divisorZero = {
+        {"alpha", "0.1"}, {"beta", "1"},       {"gamma", "0"},        {"delta", "1"},
+        {"eq_b", "0"},    {"eq_c", "0"},       {"grid_n", "10"},      {"grid_k", "3"},
+        {"grid_tau", "0.001"}, {"xi", "sin(pi*x)"}, {"approx_21", nullptr}};
     const std::vector<Case> more = {
         {"crank-nicolson-32-neumann", join({problem, neumann, kn32})},
         {"explicit-courant-limit", join({problem, {{"method_forward", nullptr}, {"grid_tau", "0.05"}}})},
@@ -244,6 +248,12 @@ std::vector<Case> corpusCases()
                {{"eq_f", ""}, {"xi", ""}, {"phi_l", ""}, {"phi_r", ""}, {"solution", ""}}})},
         {"new-solution", join({problem, kn32}), {{"@solution", "x*(1-x)+0.1"}}},
         {"new-solution-malformed", join({problem, kn32}), {{"@solution", "x*(1-x"}}},
+        // β = α/h: the divisor of the two-point approximation at the left end
+        // is zero.
+        {"explicit-21-boundary-divisor-zero",
+         join({problem, divisorZero, {{"method_forward", nullptr}}})},
+        {"implicit-21-boundary-divisor-zero",
+         join({problem, divisorZero, {{"method_backward", nullptr}}})},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     return cases;
@@ -315,6 +325,14 @@ std::vector<Case> corpusCases()
                 {"phi_l", ""}, {"phi_r", ""}, {"solution", ""}}})},
         {"new-solution", join({problem, implicit}), {{"@solution", "x*(1-x)+0.1"}}},
         {"new-solution-unknown-variable", join({problem, implicit}), {{"@solution", "x*y"}}},
+        // β = α/h: the divisor of the two-point approximation at the left end
+        // is zero.
+        {"cross-21-boundary-divisor-zero",
+         join({problem,
+               {{"alpha", "0.1"}, {"beta", "1"}, {"gamma", "0"}, {"delta", "1"},
+                {"grid_n", "10"}, {"grid_k", "3"}, {"grid_tau", "0.001"},
+                {"method_forward", nullptr}, {"initapprox_1", nullptr},
+                {"approx_21", nullptr}}})},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     return cases;

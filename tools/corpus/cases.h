@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-// An object name and what goes into it: the text of a line edit, the value
-// of a spin box, or nothing for a button, which is clicked. "table[r,c]" is
-// the cell (r, c) of the table widget "table"; "@edit" is the line edit
-// "edit", given the text and then Enter.
-struct Input {
-    const char* name;
-    const char* value;
-};
+#include "window_input.h"
 
 struct Case {
     std::string name;

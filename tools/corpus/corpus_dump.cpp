@@ -35,7 +35,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +42,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -428,54 +426,6 @@ QString curvesText(QWidget& window)
     return text;
 }
 
-// An object name and what goes into it; false if the window has no such
-// input.
-bool enter(QWidget& window, const Input& input)
-{
-    const QString name = QString::fromLatin1(input.name);
-    const QString value = QString::fromUtf8(input.value ? input.value : "");
-    static const QRegularExpression cellPattern(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
-    const QRegularExpressionMatch cell = cellPattern.match(name);
-    if (cell.hasMatch()) {
-        auto* table = window.findChild<QTableWidget*>(cell.captured(1));
-        const int row = cell.captured(2).toInt(), column = cell.captured(3).toInt();
-        if (!table || row >= table->rowCount() || column >= table->columnCount())
-            return false;
-        // What the table's spin box editor leaves in the cell.
-        if (!table->item(row, column))
-            table->setItem(row, column, new QTableWidgetItem);
-        table->item(row, column)->setData(Qt::EditRole, value.toDouble());
-        return true;
-    }
-    if (name.startsWith(QLatin1Char('@'))) {
-        auto* edit = window.findChild<QLineEdit*>(name.mid(1));
-        if (!edit)
-            return false;
-        edit->setText(value);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
-        return true;
-    }
-    QWidget* widget = window.findChild<QWidget*>(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
-    else if (auto* real = qobject_cast<QDoubleSpinBox*>(widget))
-        real->setValue(value.toDouble());
-    else if (auto* integer = qobject_cast<QSpinBox*>(widget))
-        integer->setValue(value.toInt());
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
-        if (auto* text = spin->findChild<QLineEdit*>())
-            text->setText(value);
-        spin->interpretText();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-    else
-        return false;
-    return true;
-}
-
 // The selectors of the result pages: every page of tabWidget but the first.
 void selectorsOf(QWidget& window, std::vector<QRadioButton*>& radios,
                  std::vector<QSpinBox*>& boxes)
@@ -649,7 +599,7 @@ int main(int argc, char* argv[])
         QStringList missing;
         const std::vector<BoxRecord> entering = collectBoxes([&] {
             for (const Input& input : c.inputs)
-                if (!enter(*window, input))
+                if (!enterInput(*window, input))
                     missing << QString::fromLatin1(input.name);
         });
         auto* calc = window->findChild<QPushButton*>(QStringLiteral("calcButton"));
@@ -682,7 +632,7 @@ int main(int argc, char* argv[])
             QStringList missingAfter;
             const std::vector<BoxRecord> opened = collectBoxes([&] {
                 for (const Input& input : c.after)
-                    if (!enter(*window, input))
+                    if (!enterInput(*window, input))
                         missingAfter << QString::fromLatin1(input.name);
             });
             settle();

@@ -1,22 +1,10 @@
 #include "typical_calculation.h"
 
-#include <QAbstractButton>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QWidget>
 
-namespace {
+#include "../corpus/window_input.h"
 
-// An object name and what goes into it: the text of a line edit, the value
-// of a spin box, or nothing for a button, which is clicked. "table[r,c]"
-// is the cell (r, c) of the table widget "table".
-struct Input {
-    const char* name;
-    const char* value;
-};
+namespace {
 
 #if defined(TARVOLEN_APPROXBENCH)
 // Lagrange and Newton polynomials through four nodes of sin(x).
@@ -153,43 +141,12 @@ const Input kResults[] = {{"plot_yt", nullptr}, {"plot_n11", "5"}, {"plot_n12", 
                           {"plot_n23", "99"}};
 #endif
 
-bool enter(QWidget* window, const Input& input)
-{
-    const QString name = QString::fromLatin1(input.name);
-    const QString value = QString::fromLatin1(input.value ? input.value : "");
-    static const QRegularExpression cellPattern(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
-    const QRegularExpressionMatch cell = cellPattern.match(name);
-    if (cell.hasMatch()) {
-        auto* table = window->findChild<QTableWidget*>(cell.captured(1));
-        const int row = cell.captured(2).toInt(), column = cell.captured(3).toInt();
-        if (!table || row >= table->rowCount() || column >= table->columnCount())
-            return false;
-        // What the table's spin box editor leaves in the cell.
-        if (!table->item(row, column))
-            table->setItem(row, column, new QTableWidgetItem);
-        table->item(row, column)->setData(Qt::EditRole, value.toDouble());
-        return true;
-    }
-    QWidget* widget = window->findChild<QWidget*>(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
-    else if (auto* real = qobject_cast<QDoubleSpinBox*>(widget))
-        real->setValue(value.toDouble());
-    else if (auto* integer = qobject_cast<QSpinBox*>(widget))
-        integer->setValue(value.toInt());
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-    else
-        return false;
-    return true;
-}
-
 template <std::size_t N>
 QStringList enterAll(QWidget* window, const Input (&inputs)[N])
 {
     QStringList missing;
     for (const Input& input : inputs)
-        if (input.name && !enter(window, input))
+        if (input.name && !enterInput(*window, input))
             missing << QString::fromLatin1(input.name);
     return missing;
 }
