@@ -7,7 +7,7 @@
 #   tools/corpus/compare_corpus.sh BASE_REV     compare the current tree with BASE_REV
 #   tools/corpus/compare_corpus.sh --dump DIR   only dump the current tree into DIR
 #
-# Run from the project root. The current tree is built in build-corpus/, the
+# Run it anywhere in the project's tree. The current tree is built in build-corpus/, the
 # base in a temporary git worktree with a build folder of its own; both get
 # the dumper from the current tree's tools/corpus. The dumps stay in
 # build-corpus/dumps/{base,current} for a closer look.
@@ -16,7 +16,7 @@ set -euo pipefail
 
 programs="approxbench odebench heatbench wavebench laplacebench heat2dbench"
 jobs=${CORPUS_JOBS:-6}
-root=$(pwd)
+root=$(git rev-parse --show-toplevel 2>/dev/null || pwd)
 
 usage() {
     echo "usage: $0 BASE_REV | --dump DIR" >&2
@@ -28,13 +28,18 @@ die() {
 }
 
 [ $# -eq 1 ] || [ $# -eq 2 ] || usage
-[ -f "$root/tools/corpus/corpus_dump.cpp" ] || die "run it from the project root"
+[ -f "$root/tools/corpus/corpus_dump.cpp" ] || die "run it in the project's tree"
 
 mode=compare
 if [ "$1" = "--dump" ]; then
     [ $# -eq 2 ] || usage
     mode=dump
-    dump_dir=$2
+    dump_dir=$(realpath -m "$2")
+    # The dump replaces the folder's contents: never a folder of anything else.
+    if [ -e "$dump_dir" ] && [ -n "$(ls -A "$dump_dir" 2>/dev/null)" ] &&
+        [ ! -f "$dump_dir/approxbench/tree.txt" ]; then
+        die "$dump_dir is neither empty nor an earlier dump"
+    fi
 else
     [ $# -eq 1 ] || usage
     base_rev=$(git rev-parse --verify --quiet "$1^{commit}") || die "no revision $1"
