@@ -2,20 +2,22 @@
 
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QWidget>
+#include <qwt_plot.h>
 
 #include "window/frame.h"
 
 namespace {
-constexpr int kRowHeight = 27;
-
 void name(QWidget* w, const char* objectName)
 {
     w->setObjectName(QString::fromLatin1(objectName));
@@ -26,14 +28,28 @@ void tip(QWidget* w, const char* toolTip)
     if (toolTip)
         w->setToolTip(QString::fromUtf8(toolTip));
 }
+
+QLabel* addBoldLabel(QWidget* parent, const char* text, int x, int y, int width, int height)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setFont(boldFont());
+    label->setGeometry(x, y, width, height);
+    return label;
+}
 }  // namespace
 
 QLabel* addHeading(QWidget* parent, const char* text, int x, int y, int width, int height)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setFont(boldFont());
+    QLabel* label = addBoldLabel(parent, text, x, y, width, height);
     label->setWordWrap(true);
-    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+QLabel* addNamedHeading(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                        int width, int height)
+{
+    QLabel* label = addBoldLabel(parent, text, x, y, width, height);
+    name(label, objectName);
     return label;
 }
 
@@ -45,6 +61,26 @@ QLabel* addSymbolLabel(QWidget* parent, const char* text, int x, int y, int widt
     label->setGeometry(x, y, width, kRowHeight);
     tip(label, toolTip);
     return label;
+}
+
+QLabel* addNamedSymbolLabel(QWidget* parent, const char* objectName, const char* text, int x,
+                            int y, int width)
+{
+    QLabel* label = addSymbolLabel(parent, text, x, y, width);
+    name(label, objectName);
+    return label;
+}
+
+QLabel* alignRight(QLabel* label)
+{
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void shareToolTip(QWidget* label, QWidget* input, const char* toolTip)
+{
+    tip(label, toolTip);
+    tip(input, toolTip);
 }
 
 QDoubleSpinBox* addDoubleSpinBox(QWidget* parent, const char* objectName, double minimum,
@@ -83,12 +119,12 @@ QLineEdit* addLineEdit(QWidget* parent, const char* objectName, int x, int y, in
 }
 
 QLCDNumber* addDisplay(QWidget* parent, const char* objectName, int x, int y, int width,
-                       const char* toolTip)
+                       const char* toolTip, int digits, bool smallDecimalPoint)
 {
     auto* display = new QLCDNumber(parent);
     name(display, objectName);
-    display->setSmallDecimalPoint(false);
-    display->setDigitCount(8);
+    display->setSmallDecimalPoint(smallDecimalPoint);
+    display->setDigitCount(digits);
     display->setSegmentStyle(QLCDNumber::Flat);
     display->setGeometry(x, y, width, kRowHeight);
     tip(display, toolTip);
@@ -106,22 +142,70 @@ QFrame* addGroupFrame(QWidget* parent, const char* objectName, int x, int y, int
 }
 
 QRadioButton* addRadioButton(QWidget* parent, const char* objectName, const char* text, int x,
-                             int y, int width)
+                             int y, int width, int height)
 {
     auto* button = new QRadioButton(QString::fromUtf8(text), parent);
     name(button, objectName);
     button->setFont(boldFont());
-    button->setGeometry(x, y, width, kRowHeight);
+    button->setGeometry(x, y, width, height);
     return button;
 }
 
-QPushButton* addPushButton(QWidget* parent, const char* objectName, const char* text, int x, int y)
+QPushButton* addPushButton(QWidget* parent, const char* objectName, const char* text, int x, int y,
+                           int width)
 {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     name(button, objectName);
     button->setFont(boldFont());
-    button->setGeometry(x, y, 131, 41);
+    button->setGeometry(x, y, width, 41);
     return button;
+}
+
+QGraphicsView* addTaskView(QWidget* parent, int x, int y, int width, int height)
+{
+    auto* view = new QGraphicsView(parent);
+    name(view, "taskView");
+    view->setGeometry(x, y, width, height);
+    return view;
+}
+
+QwtPlot* addPlot(QWidget* parent, const char* objectName, int x, int y, int width, int height)
+{
+    auto* plot = new QwtPlot(parent);
+    name(plot, objectName);
+    plot->setGeometry(x, y, width, height);
+    return plot;
+}
+
+QToolButton* addToolButton(QWidget* parent, const char* objectName, const char* text,
+                           const char* toolTip, int x, int y, int size)
+{
+    auto* button = new QToolButton(parent);
+    name(button, objectName);
+    button->setText(QString::fromUtf8(text));
+    tip(button, toolTip);
+    button->setGeometry(x, y, size, size);
+    Q_ASSERT_X(!coveredSibling(button), "addToolButton", "the tool button covers a control");
+    return button;
+}
+
+QWidget* coveredSibling(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QWidget* sibling : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (sibling != widget && !sibling->isWindow() &&
+            sibling->geometry().intersects(widget->geometry()))
+            return sibling;
+    return nullptr;
+}
+
+void resetQuietly(QSpinBox* box, int maximum)
+{
+    const QSignalBlocker blocker(box);
+    box->setMaximum(maximum);
+    box->setValue(0);
 }
 
 void setTabChain(std::initializer_list<QWidget*> widgets)

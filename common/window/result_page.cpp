@@ -3,7 +3,6 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QWidget>
 #include <qwt_plot.h>
@@ -18,14 +17,6 @@ const char* const displayNames[3] = {"plot_t1", "plot_t2", "plot_t3"};
 const char* const layerLabelTexts[3] = {"k<sub>1</sub>", "k<sub>2</sub>", "k<sub>3</sub>"};
 const char* const timeLabelTexts[3] = {"t<sub>1</sub>", "t<sub>2</sub>", "t<sub>3</sub>"};
 const char* const curveLabels[3] = {"t1", "t2", "t3"};
-
-QwtPlot* addPlot(QWidget* parent, const char* name, int x, int y, int width, int height)
-{
-    auto* plot = new QwtPlot(parent);
-    plot->setObjectName(QString::fromLatin1(name));
-    plot->setGeometry(x, y, width, height);
-    return plot;
-}
 }  // namespace
 
 void ResultPageForm::setupUi(QWidget* page, int width, int height)
@@ -51,18 +42,12 @@ void ResultPageForm::setupUi(QWidget* page, int width, int height)
                          height - 150 - graphHeight);
 }
 
-ResultPlots::ResultPlots() : legend(nullptr) {}
-
 void ResultPlots::setup(ResultPageForm& p)
 {
     page = &p;
-    p.plot_graph->setTitle(QString::fromUtf8("Решение"));
-    p.plot_error->setTitle(QString::fromUtf8("Погрешность"));
+    setupPlots(p.plot_graph, p.plot_error);
     p.plot_graph->setAxisTitle(QwtPlot::xBottom, QStringLiteral("x"));
     p.plot_error->setAxisTitle(QwtPlot::xBottom, QStringLiteral("t"));
-    setupGrid(solutionGrid, p.plot_graph);
-    setupGrid(errorGrid, p.plot_error);
-    insertLegend(p.plot_graph, legend);
     for (int j = 0; j < 3; ++j) {
         const QString label = QString::fromLatin1(curveLabels[j]);
         setupLegendCurve(numericCurves[j], numericPen(curveColour(j)),
@@ -128,8 +113,7 @@ void ResultPlots::resetSelectors()
     // first would only report a failing analytic solution once per selector
     // before the calculation reports it again.
     for (int j = 0; j < 3; ++j) {
-        const QSignalBlocker blocker(page->layerSelectors[j]);
-        page->layerSelectors[j]->setValue(0);
+        resetQuietly(page->layerSelectors[j], page->layerSelectors[j]->maximum());
         page->timeDisplays[j]->display(0);
         layerIndex[j] = 0;
     }
@@ -139,15 +123,4 @@ void ResultPlots::setLayerMaximum(int maximum)
 {
     for (QSpinBox* selector : page->layerSelectors)
         selector->setMaximum(maximum);
-}
-
-void ResultPlots::detachCurves()
-{
-    for (int j = 0; j < 3; ++j) {
-        numericCurves[j].detach();
-        analyticCurves[j].detach();
-    }
-    errorCurve.detach();
-    redrawPlot(page->plot_graph);
-    redrawPlot(page->plot_error);
 }

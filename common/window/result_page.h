@@ -6,13 +6,8 @@
 
 #include <string>
 
-// Before any Qt header: the formula engine has a member that Qt's "slots"
-// keyword would swallow.
 #include "evolution/time_layers.h"
-
-#include <qwt_legend.h>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_grid.h>
+#include "window/solution_plots.h"
 
 class QLabel;
 class QLCDNumber;
@@ -46,14 +41,10 @@ struct StoredLayers {
     std::string constants;  // the coefficients the calculation had, for U
 };
 
-// The seven curves with their grids and legend, held by value, and the
-// numbers of the three layers shown.
-class ResultPlots {
+// The plot component of the time-layer programs: three layers chosen by
+// number, each the numerical curve beside U, and the error over time.
+class ResultPlots : public SolutionPlots {
 public:
-    ResultPlots();
-    ResultPlots(const ResultPlots&) = delete;
-    ResultPlots& operator=(const ResultPlots&) = delete;
-
     // Titles, grids, legend, pens; the curves attached to their plots.
     void setup(ResultPageForm& page);
 
@@ -70,18 +61,10 @@ public:
     // without redrawing the result that is being replaced.
     void resetSelectors();
     void setLayerMaximum(int maximum);
-    // Every curve off its plot, both plots redrawn.
-    void detachCurves();
 
 private:
     FunctionOfXT analyticSolution(const StoredLayers& r) const;
 
     ResultPageForm* page = nullptr;
     int layerIndex[3] = {0, 0, 0};
-    QwtPlotCurve numericCurves[3];
-    QwtPlotCurve analyticCurves[3];
-    QwtPlotCurve errorCurve;
-    QwtPlotGrid solutionGrid;
-    QwtPlotGrid errorGrid;
-    QwtLegend legend;
 };

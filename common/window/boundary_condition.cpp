@@ -1,0 +1,23 @@
+#include "window/boundary_condition.h"
+
+#include <cmath>
+
+#include <QDoubleSpinBox>
+
+#include "errors/exception.h"
+
+void checkBoundaryCondition(double alpha, double beta)
+{
+    if (std::fabs(alpha) + std::fabs(beta) < 1e-5)
+        throw IncorrectBoundaryConditions();
+}
+
+void readBoundaryCondition(const QDoubleSpinBox* alphaBox, const QDoubleSpinBox* betaBox,
+                           double& alpha, double& beta)
+{
+    const double a = alphaBox->value();
+    const double b = betaBox->value();
+    checkBoundaryCondition(a, b);
+    alpha = a;
+    beta = b;
+}
