@@ -1,24 +1,15 @@
 #include "form.h"
 
-#include <QDoubleSpinBox>
-#include <QFrame>
 #include <QGraphicsView>
-#include <QLCDNumber>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QWidget>
 
 #include "window/form_widgets.h"
-#include "window/frame.h"
 
 namespace {
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Columns of the parameter rows: a symbol label, then its input.
 constexpr int kLabel = 68;
 constexpr int kSpin = 76;
@@ -27,23 +18,7 @@ constexpr int kColumn = 150;
 
 void Form::setupUi(QWidget* window)
 {
-    window->setObjectName(QStringLiteral("Widget"));
-    window->setWindowTitle(QStringLiteral("Tarvolen 5"));
-    fixWindowSize(window, 740, 670);
-
-    tabWidget = new QTabWidget(window);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->setGeometry(0, 0, 740, 670);
-    QFont font = tabWidget->font();
-    font.setPointSize(12);
-    tabWidget->setFont(font);
-
-    tab_input = new QWidget();
-    tab_input->setObjectName(QStringLiteral("tab_input"));
-    tabWidget->addTab(tab_input, text("Ввод данных"));
-    tab_result = new QWidget();
-    tab_result->setObjectName(QStringLiteral("tab_result"));
-    tabWidget->addTab(tab_result, text("Результат"));
+    setupTabs(window, "Tarvolen 5", 740, 670);
 
     QWidget* p = tab_input;
     const int x0 = 10, x1 = x0 + kColumn, x2 = x0 + 2 * kColumn;
@@ -101,14 +76,8 @@ void Form::setupUi(QWidget* window)
     approx_22 = addRadioButton(approxFrame, "approx_22", "2 точечная 2 порядка", 8, 122, wg - 16);
 
     taskLabel = addHeading(p, "Общий вид решаемой задачи:", x0, 395, 400);
-    taskView = new QGraphicsView(p);
-    taskView->setObjectName(QStringLiteral("taskView"));
-    taskView->setGeometry(x0, 425, 450, 200);
-
-    calcButton = addPushButton(p, "calcButton", "Расчет", 590, 430);
-    clearButton = addPushButton(p, "clearButton", "Очистить", 590, 480);
-    helpButton = addPushButton(p, "helpButton", "Справка", 590, 530);
-    closeButton = addPushButton(p, "closeButton", "Выход", 590, 580);
+    taskView = addTaskView(p, x0, 425, 450, 200);
+    addButtons(590, 430, 0, 50);
 
     result.setupUi(tab_result, 740, 635);
 
@@ -118,6 +87,5 @@ void Form::setupUi(QWidget* window)
                  tabWidget, result.solution, result.layerSelectors[0], result.layerSelectors[1],
                  result.layerSelectors[2]});
 
-    tabWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(window);
+    finishSetup(window);
 }

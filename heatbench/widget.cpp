@@ -1,6 +1,6 @@
 #include "widget.h"
 
-#include <cmath>
+#include <memory>
 
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
@@ -9,61 +9,52 @@
 #include <QSpinBox>
 
 #include "errors.h"
-#include "form.h"
+#include "window/boundary_condition.h"
 #include "window/frame.h"
 #include "window/reporting_guard.h"
 
-namespace {
-}  // namespace
-
-Widget::Widget(QWidget* parent)
-    : QWidget(parent), result(std::make_unique<ParabolicProblem>()), form(new Form)
+Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", parent)
 {
     Q_INIT_RESOURCE(heatbench);
-    form->setupUi(this);
+    form.setupUi(this);
     setCLocale();
     clearInputs();
     updateCourant();
     updateStepX();
     updateDuration();
-    plots.setup(form->result);
+    plots.setup(form.result);
     plots.setLayerMaximum(result->layerCount - 1);
     clearResults();
-    composeLogFileName();
-    showTaskPicture(form->taskView, QStringLiteral(":/res/task.png"));
+    showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     setCLocale();
 }
 
-Widget::~Widget() { delete form; }
-
-void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
-
 void Widget::clearInputs()
 {
-    form->eq_a->setValue(1);
-    form->eq_b->setValue(0);
-    form->eq_c->setValue(0);
-    form->alpha->setValue(0);
-    form->beta->setValue(0);
-    form->gamma->setValue(0);
-    form->delta->setValue(0);
-    form->rightX->setValue(1);
-    form->grid_n->setValue(10);
-    form->grid_k->setValue(1000);
-    form->grid_tau->setValue(0.001);
-    form->eq_f->clear();
-    form->xi->clear();
-    form->phi_l->clear();
-    form->phi_r->clear();
-    form->result.solution->clear();
-    form->method_forward->click();
-    form->approx_21->click();
+    form.eq_a->setValue(1);
+    form.eq_b->setValue(0);
+    form.eq_c->setValue(0);
+    form.alpha->setValue(0);
+    form.beta->setValue(0);
+    form.gamma->setValue(0);
+    form.delta->setValue(0);
+    form.rightX->setValue(1);
+    form.grid_n->setValue(10);
+    form.grid_k->setValue(1000);
+    form.grid_tau->setValue(0.001);
+    form.eq_f->clear();
+    form.xi->clear();
+    form.phi_l->clear();
+    form.phi_r->clear();
+    form.result.solution->clear();
+    form.method_forward->click();
+    form.approx_21->click();
 }
 
 void Widget::clearResults()
 {
     plots.resetSelectors();
-    result = std::make_unique<ParabolicProblem>();
+    result.clear();
     plots.setLayerMaximum(0);
     plots.detachCurves();
 }
@@ -76,85 +67,63 @@ StoredLayers Widget::storedLayers() const
 
 void Widget::updateCourant()
 {
-    const double h = form->rightX->value() / form->grid_n->value();
-    form->sigma->display(form->eq_a->value() * form->grid_tau->value() / (h * h));
+    const double h = form.rightX->value() / form.grid_n->value();
+    form.sigma->display(form.eq_a->value() * form.grid_tau->value() / (h * h));
 }
 
-void Widget::updateStepX() { form->grid_h->display(form->rightX->value() / form->grid_n->value()); }
+void Widget::updateStepX() { form.grid_h->display(form.rightX->value() / form.grid_n->value()); }
 
 void Widget::updateDuration()
 {
-    form->grid_T->display(form->grid_k->value() * form->grid_tau->value());
-}
-
-void Widget::on_calcButton_clicked()
-{
-    runGuarded([this] { calculate(); });
+    form.grid_T->display(form.grid_k->value() * form.grid_tau->value());
 }
 
 void Widget::calculate()
 {
-    clearResults();
-    setCLocale();
-    if (method == &forward && form->sigma->value() > 0.5)
+    if (method == &forward && form.sigma->value() > 0.5)
         throw BadSigma();
 
     auto problem = std::make_unique<ParabolicProblem>();
     ParabolicProblem& p = *problem;
-    p.a = form->eq_a->value();
-    p.b = form->eq_b->value();
-    p.c = form->eq_c->value();
+    p.a = form.eq_a->value();
+    p.b = form.eq_b->value();
+    p.c = form.eq_c->value();
     const std::string constants = parabolicConstants(p.a, p.b, p.c);
     // Only compiled here; the formulas are first evaluated by solve.
-    p.f = FunctionOfXT(formulaText(form->eq_f), constants);
-    p.psi = FunctionOfX(formulaText(form->xi), constants);
+    p.f = FunctionOfXT(formulaText(form.eq_f), constants);
+    p.psi = FunctionOfX(formulaText(form.xi), constants);
 
-    p.alpha = form->alpha->value();
-    p.beta = form->beta->value();
-    if (std::fabs(p.alpha) + std::fabs(p.beta) < 1e-5)
-        throw IncorrectBoundaryConditions();
-    p.phi0 = FunctionOfT(formulaText(form->phi_l), constants);
+    readBoundaryCondition(form.alpha, form.beta, p.alpha, p.beta);
+    p.phi0 = FunctionOfT(formulaText(form.phi_l), constants);
 
-    p.gamma = form->gamma->value();
-    p.delta = form->delta->value();
-    if (std::fabs(p.gamma) + std::fabs(p.delta) < 1e-5)
-        throw IncorrectBoundaryConditions();
-    p.phiL = FunctionOfT(formulaText(form->phi_r), constants);
+    readBoundaryCondition(form.gamma, form.delta, p.gamma, p.delta);
+    p.phiL = FunctionOfT(formulaText(form.phi_r), constants);
 
-    p.setLayerCount(form->grid_k->value() + 1);
-    p.setNodeCount(form->grid_n->value() + 1);
-    p.setLength(form->rightX->value());
-    p.setTau(form->grid_tau->value());
+    p.setLayerCount(form.grid_k->value() + 1);
+    p.setNodeCount(form.grid_n->value() + 1);
+    p.setLength(form.rightX->value());
+    p.setTau(form.grid_tau->value());
     p.setApproximation(*approximation);
     p.setMethod(*method);
 
     p.solve(logFileName);
 
-    result = std::move(problem);
+    result.keep(std::move(problem));
     plots.setLayerMaximum(result->layerCount - 1);
     plots.plotAll(storedLayers());
-    showSuccess();
 }
 
-void Widget::on_clearButton_clicked()
+QString Widget::helpText() const
 {
-    clearInputs();
-    clearResults();
-}
-
-void Widget::on_helpButton_clicked()
-{
-    showHelp(composeHelpText(
+    return composeHelpText(
         "Для ввода функций (например, f(x,t)) необходимо заполнить соответствующее текстовое поле.",
         "от них должна зависеть вводимая функция, либо это могут быть параметры уравнения, такие "
         "как a, b, c",
         "Функции, соответствующие пустым полям, считаются тождественно равными 0.",
         "Cписок доступных функций (вместо x может быть указана другая известная переменная, "
         "например t) и констант:",
-        "sin(2*pi*x)*exp(-4*pi^2*a*t)"));
+        "sin(2*pi*x)*exp(-4*pi^2*a*t)");
 }
-
-void Widget::on_closeButton_clicked() { close(); }
 
 void Widget::on_solution_returnPressed()
 {

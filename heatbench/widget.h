@@ -3,34 +3,21 @@
 // The heatbench window: the parabolic problem typed by the user, the choice
 // of scheme and boundary approximation, the calculation and its result page.
 
-#include <memory>
-
-// The numerics before any Qt header: the formula engine has a member that
-// Qt's "slots" keyword would swallow.
 #include "approximations.h"
-#include "log/calculation_log.h"
+#include "form.h"
 #include "parabolic_problem.h"
-#include "window/result_page.h"
 #include "schemes.h"
+#include "window/calculation_window.h"
+#include "window/kept_result.h"
+#include "window/result_page.h"
 
-#include <QWidget>
-
-class Form;
-
-class Widget : public QWidget {
+class Widget : public CalculationWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
-    ~Widget() override;
-
-    const char* logFile() const { return logFileName; }
 
 private slots:
-    void on_calcButton_clicked();
-    void on_clearButton_clicked();
-    void on_helpButton_clicked();
-    void on_closeButton_clicked();
     void on_solution_returnPressed();
 
     void on_eq_a_valueChanged(double);
@@ -51,13 +38,13 @@ private slots:
     void on_plot_n3_valueChanged(int k);
 
 private:
-    void composeLogFileName();
-    void clearInputs();
-    void clearResults();
+    void calculate() override;
+    void clearInputs() override;
+    void clearResults() override;
+    QString helpText() const override;
     void updateCourant();
     void updateStepX();
     void updateDuration();
-    void calculate();
     void selectLayer(int j, int k);
     StoredLayers storedLayers() const;
 
@@ -68,11 +55,8 @@ private:
     TwoPointSecondOrder twoPointSecondOrder;
     Method* method = &forward;
     Approximation* approximation = &twoPointFirstOrder;
-    // Held on the heap so that the problem keeps its address when it
-    // becomes the stored result: the scheme objects still point to it.
-    std::unique_ptr<ParabolicProblem> result;
+    KeptResult<ParabolicProblem> result;
 
     ResultPlots plots;
-    LogName logFileName;
-    Form* form;
+    Form form;
 };

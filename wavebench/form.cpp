@@ -1,24 +1,15 @@
 #include "form.h"
 
-#include <QDoubleSpinBox>
-#include <QFrame>
 #include <QGraphicsView>
-#include <QLCDNumber>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QWidget>
 
 #include "window/form_widgets.h"
-#include "window/frame.h"
 
 namespace {
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Columns of the parameter rows: a symbol label, then its input.
 constexpr int kLabel = 68;
 constexpr int kSpin = 76;
@@ -27,23 +18,7 @@ constexpr int kColumn = 150;
 
 void Form::setupUi(QWidget* window)
 {
-    window->setObjectName(QStringLiteral("Widget"));
-    window->setWindowTitle(QStringLiteral("Tarvolen 6"));
-    fixWindowSize(window, 840, 690);
-
-    tabWidget = new QTabWidget(window);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->setGeometry(0, 0, 840, 690);
-    QFont font = tabWidget->font();
-    font.setPointSize(12);
-    tabWidget->setFont(font);
-
-    tab_input = new QWidget();
-    tab_input->setObjectName(QStringLiteral("tab_input"));
-    tabWidget->addTab(tab_input, text("Ввод данных"));
-    tab_result = new QWidget();
-    tab_result->setObjectName(QStringLiteral("tab_result"));
-    tabWidget->addTab(tab_result, text("Результат"));
+    setupTabs(window, "Tarvolen 6", 840, 690);
 
     QWidget* p = tab_input;
     const int x0 = 10, x1 = x0 + kColumn, x2 = x0 + 2 * kColumn;
@@ -117,14 +92,8 @@ void Form::setupUi(QWidget* window)
     approx_22 = addRadioButton(approxFrame, "approx_22", "2 точечная 2 порядка", 8, 117, wg - 16);
 
     taskLabel = addHeading(p, "Общий вид решаемой задачи:", x0, 412, 400);
-    taskView = new QGraphicsView(p);
-    taskView->setObjectName(QStringLiteral("taskView"));
-    taskView->setGeometry(x0, 440, 460, 212);
-
-    calcButton = addPushButton(p, "calcButton", "Расчет", 690, 450);
-    clearButton = addPushButton(p, "clearButton", "Очистить", 690, 500);
-    helpButton = addPushButton(p, "helpButton", "Справка", 690, 550);
-    closeButton = addPushButton(p, "closeButton", "Выход", 690, 600);
+    taskView = addTaskView(p, x0, 440, 460, 212);
+    addButtons(690, 450, 0, 50);
 
     result.setupUi(tab_result, 840, 655);
 
@@ -137,6 +106,5 @@ void Form::setupUi(QWidget* window)
                  helpButton,   closeButton, tabWidget,   result.solution, result.layerSelectors[0],
                  result.layerSelectors[1], result.layerSelectors[2]});
 
-    tabWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(window);
+    finishSetup(window);
 }

@@ -1,29 +1,22 @@
 #pragma once
 
 // The wavebench form: builds the window's widgets, names them and connects
-// the window's slots by name.
+// the window's handlers by name.
 
+#include "window/calculation_window.h"
 #include "window/result_page.h"
 
 class QDoubleSpinBox;
 class QFrame;
-class QGraphicsView;
 class QLCDNumber;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class QWidget;
 
-class Form {
+class Form : public CalculationForm {
 public:
     void setupUi(QWidget* window);
-
-    QTabWidget* tabWidget;
-    QWidget* tab_input;
-    QWidget* tab_result;
 
     QDoubleSpinBox* eq_a;
     QDoubleSpinBox* eq_b;
@@ -59,13 +52,6 @@ public:
     QRadioButton* approx_21;
     QRadioButton* approx_32;
     QRadioButton* approx_22;
-
-    QPushButton* calcButton;
-    QPushButton* clearButton;
-    QPushButton* helpButton;
-    QPushButton* closeButton;
-    QLabel* taskLabel;
-    QGraphicsView* taskView;
 
     ResultPageForm result;
 };

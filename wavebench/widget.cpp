@@ -1,6 +1,7 @@
 #include "widget.h"
 
 #include <cmath>
+#include <memory>
 
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
@@ -9,66 +10,57 @@
 #include <QSpinBox>
 
 #include "errors.h"
-#include "form.h"
+#include "window/boundary_condition.h"
 #include "window/frame.h"
 #include "window/reporting_guard.h"
 
-namespace {
-}  // namespace
-
-Widget::Widget(QWidget* parent)
-    : QWidget(parent), result(std::make_unique<HyperbolicProblem>()), form(new Form)
+Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", parent)
 {
     Q_INIT_RESOURCE(wavebench);
-    form->setupUi(this);
+    form.setupUi(this);
     setCLocale();
     clearInputs();
     updateCourant();
     updateStepX();
     updateDuration();
-    plots.setup(form->result);
+    plots.setup(form.result);
     plots.setLayerMaximum(result->layerCount - 1);
     clearResults();
-    composeLogFileName();
-    showTaskPicture(form->taskView, QStringLiteral(":/res/task.png"));
+    showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     setCLocale();
 }
 
-Widget::~Widget() { delete form; }
-
-void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
-
 void Widget::clearInputs()
 {
-    form->eq_a->setValue(1);
-    form->eq_b->setValue(0);
-    form->eq_c->setValue(0);
-    form->eq_e->setValue(0);
-    form->eq_f->clear();
-    form->xi1->clear();
-    form->xi2->clear();
-    form->xi1_der1->clear();
-    form->xi1_der2->clear();
-    form->alpha->setValue(0);
-    form->beta->setValue(0);
-    form->phi_l->clear();
-    form->gamma->setValue(0);
-    form->delta->setValue(0);
-    form->phi_r->clear();
-    form->rightX->setValue(1);
-    form->grid_n->setValue(10);
-    form->grid_k->setValue(1000);
-    form->grid_tau->setValue(0.001);
-    form->result.solution->clear();
-    form->method_forward->click();
-    form->approx_21->click();
-    form->initapprox_1->click();
+    form.eq_a->setValue(1);
+    form.eq_b->setValue(0);
+    form.eq_c->setValue(0);
+    form.eq_e->setValue(0);
+    form.eq_f->clear();
+    form.xi1->clear();
+    form.xi2->clear();
+    form.xi1_der1->clear();
+    form.xi1_der2->clear();
+    form.alpha->setValue(0);
+    form.beta->setValue(0);
+    form.phi_l->clear();
+    form.gamma->setValue(0);
+    form.delta->setValue(0);
+    form.phi_r->clear();
+    form.rightX->setValue(1);
+    form.grid_n->setValue(10);
+    form.grid_k->setValue(1000);
+    form.grid_tau->setValue(0.001);
+    form.result.solution->clear();
+    form.method_forward->click();
+    form.approx_21->click();
+    form.initapprox_1->click();
 }
 
 void Widget::clearResults()
 {
     plots.resetSelectors();
-    result = std::make_unique<HyperbolicProblem>();
+    result.clear();
     plots.setLayerMaximum(0);
     plots.detachCurves();
 }
@@ -82,94 +74,72 @@ StoredLayers Widget::storedLayers() const
 // σ = a·τ/h with the first power of h: the cross scheme's Courant number.
 void Widget::updateCourant()
 {
-    const double h = form->rightX->value() / form->grid_n->value();
-    form->sigma->display(form->eq_a->value() * form->grid_tau->value() / h);
+    const double h = form.rightX->value() / form.grid_n->value();
+    form.sigma->display(form.eq_a->value() * form.grid_tau->value() / h);
 }
 
-void Widget::updateStepX() { form->grid_h->display(form->rightX->value() / form->grid_n->value()); }
+void Widget::updateStepX() { form.grid_h->display(form.rightX->value() / form.grid_n->value()); }
 
 void Widget::updateDuration()
 {
-    form->grid_T->display(form->grid_k->value() * form->grid_tau->value());
-}
-
-void Widget::on_calcButton_clicked()
-{
-    runGuarded([this] { calculate(); });
+    form.grid_T->display(form.grid_k->value() * form.grid_tau->value());
 }
 
 void Widget::calculate()
 {
-    clearResults();
-    setCLocale();
     // The equation has a², so a negative a is as fast as its magnitude: the
     // limit holds for |σ|.
-    if (method == &forward && std::fabs(form->sigma->value()) > 1.0)
+    if (method == &forward && std::fabs(form.sigma->value()) > 1.0)
         throw BadSigma();
 
     auto problem = std::make_unique<HyperbolicProblem>();
     HyperbolicProblem& p = *problem;
-    p.a = form->eq_a->value();
+    p.a = form.eq_a->value();
     if (p.a * p.a < 1e-5)
         throw BadEqACoefficient();
-    p.b = form->eq_b->value();
-    p.c = form->eq_c->value();
-    p.e = form->eq_e->value();
+    p.b = form.eq_b->value();
+    p.c = form.eq_c->value();
+    p.e = form.eq_e->value();
     const std::string constants = hyperbolicConstants(p.a, p.b, p.c, p.e);
     // Only compiled here; the formulas are first evaluated by solve.
-    p.f = FunctionOfXT(formulaText(form->eq_f), constants);
-    p.psi1 = FunctionOfX(formulaText(form->xi1), constants);
-    p.psi2 = FunctionOfX(formulaText(form->xi2), constants);
-    p.psi1d = FunctionOfX(formulaText(form->xi1_der1), constants);
-    p.psi1dd = FunctionOfX(formulaText(form->xi1_der2), constants);
+    p.f = FunctionOfXT(formulaText(form.eq_f), constants);
+    p.psi1 = FunctionOfX(formulaText(form.xi1), constants);
+    p.psi2 = FunctionOfX(formulaText(form.xi2), constants);
+    p.psi1d = FunctionOfX(formulaText(form.xi1_der1), constants);
+    p.psi1dd = FunctionOfX(formulaText(form.xi1_der2), constants);
 
-    p.alpha = form->alpha->value();
-    p.beta = form->beta->value();
-    if (std::fabs(p.alpha) + std::fabs(p.beta) < 1e-5)
-        throw IncorrectBoundaryConditions();
-    p.phi0 = FunctionOfT(formulaText(form->phi_l), constants);
+    readBoundaryCondition(form.alpha, form.beta, p.alpha, p.beta);
+    p.phi0 = FunctionOfT(formulaText(form.phi_l), constants);
 
-    p.gamma = form->gamma->value();
-    p.delta = form->delta->value();
-    if (std::fabs(p.gamma) + std::fabs(p.delta) < 1e-5)
-        throw IncorrectBoundaryConditions();
-    p.phiL = FunctionOfT(formulaText(form->phi_r), constants);
+    readBoundaryCondition(form.gamma, form.delta, p.gamma, p.delta);
+    p.phiL = FunctionOfT(formulaText(form.phi_r), constants);
 
-    p.setLayerCount(form->grid_k->value() + 1);
-    p.setNodeCount(form->grid_n->value() + 1);
-    p.setLength(form->rightX->value());
-    p.setTau(form->grid_tau->value());
+    p.setLayerCount(form.grid_k->value() + 1);
+    p.setNodeCount(form.grid_n->value() + 1);
+    p.setLength(form.rightX->value());
+    p.setTau(form.grid_tau->value());
     p.setMethod(*method);
     p.setApproximation(*approximation);
     p.setInitApproximation(*initApproximation);
 
     p.solve(logFileName);
 
-    result = std::move(problem);
+    result.keep(std::move(problem));
     plots.setLayerMaximum(result->layerCount - 1);
     plots.plotAll(storedLayers());
-    showSuccess();
 }
 
-void Widget::on_clearButton_clicked()
+QString Widget::helpText() const
 {
-    clearInputs();
-    clearResults();
-}
-
-void Widget::on_helpButton_clicked()
-{
-    showHelp(composeHelpText(
+    return composeHelpText(
         "Для ввода функций (например, f(x,t)) необходимо заполнить соответствующее текстовое поле.",
         "от них должна зависеть вводимая функция, либо это могут быть параметры уравнения, такие "
         "как a, b, c, e",
         "Функции, соответствующие пустым полям, считаются тождественно равными 0.",
         "Cписок доступных функций (вместо x может быть указана другая известная переменная, "
         "например t) и констант:",
-        "sin(2*pi*x)*exp(-4*pi^2*a*t)"));
+        "sin(2*pi*x)*exp(-4*pi^2*a*t)");
 }
-
-void Widget::on_closeButton_clicked() { close(); }
 
 void Widget::on_solution_returnPressed()
 {

@@ -4,34 +4,21 @@
 // of scheme, initial and boundary approximation, the calculation and its
 // result page.
 
-#include <memory>
-
-// The numerics before any Qt header: the formula engine has a member that
-// Qt's "slots" keyword would swallow.
 #include "approximations.h"
-#include "log/calculation_log.h"
+#include "form.h"
 #include "hyperbolic_problem.h"
-#include "window/result_page.h"
 #include "schemes.h"
+#include "window/calculation_window.h"
+#include "window/kept_result.h"
+#include "window/result_page.h"
 
-#include <QWidget>
-
-class Form;
-
-class Widget : public QWidget {
+class Widget : public CalculationWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
-    ~Widget() override;
-
-    const char* logFile() const { return logFileName; }
 
 private slots:
-    void on_calcButton_clicked();
-    void on_clearButton_clicked();
-    void on_helpButton_clicked();
-    void on_closeButton_clicked();
     void on_solution_returnPressed();
 
     void on_eq_a_valueChanged(double);
@@ -54,13 +41,13 @@ private slots:
     void on_plot_n3_valueChanged(int k);
 
 private:
-    void composeLogFileName();
-    void clearInputs();
-    void clearResults();
+    void calculate() override;
+    void clearInputs() override;
+    void clearResults() override;
+    QString helpText() const override;
     void updateCourant();
     void updateStepX();
     void updateDuration();
-    void calculate();
     void selectLayer(int j, int k);
     StoredLayers storedLayers() const;
 
@@ -75,11 +62,8 @@ private:
     Method* method = &forward;
     Approximation* approximation = &twoPointFirstOrder;
     InitApproximation* initApproximation = &firstOrder;
-    // Held on the heap so that the problem keeps its address when it
-    // becomes the stored result: the scheme objects still point to it.
-    std::unique_ptr<HyperbolicProblem> result;
+    KeptResult<HyperbolicProblem> result;
 
     ResultPlots plots;
-    LogName logFileName;
-    Form* form;
+    Form form;
 };

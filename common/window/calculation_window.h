@@ -70,7 +70,7 @@ protected:
     virtual void clearResults() = 0;
     virtual QString helpText() const = 0;
 
-    char logFileName[kLogFileNameSize];
+    LogName logFileName;
 
 private slots:
     void on_calcButton_clicked();
