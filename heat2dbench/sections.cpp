@@ -1,10 +1,10 @@
 #include "sections.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 
-#include "errors.h"
+#include "errors/section_errors.h"
+#include "numerics/finite_values.h"
 #include "parabolic_problem_2d.h"
 
 int firstIndexMaximum(const ParabolicProblem2D& problem, int kind)
@@ -85,7 +85,7 @@ ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
                 // overflows counts as the largest finite value, so the curve
                 // only ever gets finite points.
                 if (d > e)
-                    e = d <= DBL_MAX ? d : DBL_MAX;
+                    e = finiteOrLargest(d);
             }
         }
     }

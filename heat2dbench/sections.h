@@ -7,9 +7,8 @@
 //   kind 2, "yt": y index and time index fixed, the curve runs over x.
 // The error curve runs over the same coordinate as the sections of its kind.
 
-#include <vector>
-
 #include "engine/function_of.h"
+#include "numerics/section_curves.h"
 
 class ParabolicProblem2D;
 
@@ -22,22 +21,11 @@ int secondIndexMaximum(const ParabolicProblem2D& problem, int kind);
 double firstCoordinate(const ParabolicProblem2D& problem, int kind, int index);
 double secondCoordinate(const ParabolicProblem2D& problem, int kind, int index);
 
-struct SectionCurves {
-    std::vector<double> abscissa;
-    std::vector<double> analytic;
-    std::vector<double> numerical;
-};
-
 // The section at first index g and second index s, with the analytic solution
 // U beside the numerical one. Indices outside the computed grid raise
 // IncorrectPlotTime. Needs a solved problem.
 SectionCurves computeSection(const ParabolicProblem2D& problem, int kind, int g, int s,
                              FunctionOfXYT& U);
-
-struct ErrorCurve {
-    std::vector<double> abscissa;
-    std::vector<double> error;
-};
 
 // For every coordinate the section curves of the kind run over, the largest
 // |u − U| over all nodes of the grid that share it. Needs a solved problem.

@@ -1,27 +1,22 @@
 #pragma once
 
 // The laplacebench form: builds the window's widgets, names them and connects
-// the window's slots by name.
+// the window's handlers by name.
+
+#include "window/calculation_window.h"
 
 class QDoubleSpinBox;
-class QGraphicsView;
 class QLabel;
 class QLCDNumber;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class QWidget;
 class QwtPlot;
 
-class Form {
+class Form : public CalculationForm {
 public:
     void setupUi(QWidget* window);
-
-    QTabWidget* tabWidget;
-    QWidget* tab_input;
-    QWidget* tab_result;
 
     // Input page: the equation.
     QDoubleSpinBox* eq_bx;
@@ -54,27 +49,16 @@ public:
     QDoubleSpinBox* omega;
     QSpinBox* epsilon;
 
-    QPushButton* calcButton;
-    QPushButton* clearButton;
-    QPushButton* helpButton;
-    QPushButton* closeButton;
-    QLabel* taskLabel;
-    QGraphicsView* taskView;
-
     // Result page.
     QLabel* solutionLabel;
     QLineEdit* solution;
     QRadioButton* plot_x;
     QRadioButton* plot_y;
-    QSpinBox* plot_n1;
-    QSpinBox* plot_n2;
-    QSpinBox* plot_n3;
-    QLabel* label_t1;
-    QLabel* label_t2;
-    QLabel* label_t3;
-    QLCDNumber* plot_t1;
-    QLCDNumber* plot_t2;
-    QLCDNumber* plot_t3;
+    // Sections 1, 2, 3: the index (plot_n1 …), the label naming the fixed
+    // coordinate (label_t1 …), the coordinate (plot_t1 …).
+    QSpinBox* sectionBoxes[3];
+    QLabel* coordinateLabels[3];
+    QLCDNumber* coordinateDisplays[3];
     QwtPlot* plot_graph;
     QwtPlot* plot_error;
 };

@@ -1,38 +1,27 @@
 #pragma once
 
-#include <QWidget>
-#include <qwt_legend.h>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_grid.h>
-
-#include "log/calculation_log.h"
-#include "elliptic_problem.h"
-#include "methods.h"
-
-class Form;
-class QLCDNumber;
-class QLabel;
-class QSpinBox;
-
 // The laplacebench window: the elliptic problem's inputs, the choice of the
 // Liebmann or the Seidel method, and three sections of the solution at fixed
 // x or at fixed y beside the analytic solution, with the error curve.
-class Widget : public QWidget {
+
+#include "elliptic_problem.h"
+#include "form.h"
+#include "methods.h"
+#include "sections.h"
+#include "window/calculation_window.h"
+#include "window/kept_result.h"
+#include "window/section_plots.h"
+
+class Widget : public CalculationWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
-    ~Widget() override;
 
-    const char* logFile() const { return logFileName; }
     // The problem of the last successful calculation (empty solution before).
-    const EllipticProblem& result() const { return problem; }
+    const EllipticProblem& result() const { return *problem; }
 
 private slots:
-    void on_calcButton_clicked();
-    void on_clearButton_clicked();
-    void on_helpButton_clicked();
-    void on_closeButton_clicked();
     void on_rightX_valueChanged(double);
     void on_grid_nx_valueChanged(int);
     void on_rightY_valueChanged(double);
@@ -47,38 +36,30 @@ private slots:
     void on_plot_y_clicked();
 
 private:
-    void composeLogFileName();
-    void clearInputs();
-    void clearResults();
-    void calculate();
+    void calculate() override;
+    void clearInputs() override;
+    void clearResults() override;
+    QString helpText() const override;
     void showSteps();
-    // 0: sections at fixed x, curves over y; 1: at fixed y, curves over x.
+    // sectionsAtX: curves over y; sectionsAtY: curves over x.
     void setDirection(int direction);
-    void setSectionMaxima();
-    // The maxima for the direction from `problem`, every section back at 0.
+    // The maxima for the direction from the kept problem, every section back
+    // at 0, without the drawing each single change would cause.
     void resetSections();
     void moveSection(int k, int value);
+    void drawSections();
     void drawSection(int k);
     void drawErrorCurve();
     // U(x, y) from the solution line edit, bound to the coefficients of the
     // last calculation.
     FunctionOfXY analyticSolution() const;
-    QSpinBox* sectionBox(int k) const;
-    QLabel* coordinateLabel(int k) const;
-    QLCDNumber* coordinateDisplay(int k) const;
 
     LiebmannMethod liebmann;
     SeidelMethod seidel;
-    Method* currentMethod;
-    EllipticProblem problem;
-    QwtPlotCurve numericCurves[3];
-    QwtPlotCurve analyticCurves[3];
-    QwtPlotCurve errorCurve;
-    int sliceIndex[3];
-    int sliceDirection;
-    QwtLegend legend;
-    QwtPlotGrid solutionGrid;
-    QwtPlotGrid errorGrid;
-    LogName logFileName;
-    Form* form;
+    Method* currentMethod = &liebmann;
+    KeptResult<EllipticProblem> problem;
+    SectionPlots plots;
+    int sliceIndex[3] = {0, 0, 0};
+    int sliceDirection = sectionsAtX;
+    Form form;
 };

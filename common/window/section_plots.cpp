@@ -29,19 +29,17 @@ void SectionPlots::nameSections(const QString& axis, const QString& name)
     }
 }
 
-void SectionPlots::showSection(int k, const std::vector<double>& abscissa,
-                               const std::vector<double>& analytic,
-                               const std::vector<double>& numerical)
+void SectionPlots::showSection(int k, const SectionCurves& section)
 {
-    const int count = static_cast<int>(abscissa.size());
-    showCurve(analyticCurves[k], graph, abscissa.data(), analytic.data(), count);
-    showCurve(numericCurves[k], graph, abscissa.data(), numerical.data(), count);
+    const int count = static_cast<int>(section.abscissa.size());
+    showCurve(analyticCurves[k], graph, section.abscissa.data(), section.analytic.data(), count);
+    showCurve(numericCurves[k], graph, section.abscissa.data(), section.numerical.data(), count);
     redrawPlot(graph);
 }
 
-void SectionPlots::showError(const std::vector<double>& abscissa, const std::vector<double>& error)
+void SectionPlots::showError(const ErrorCurve& error)
 {
-    showCurve(errorCurve, errorPlot, abscissa.data(), error.data(),
-              static_cast<int>(abscissa.size()));
+    showCurve(errorCurve, errorPlot, error.abscissa.data(), error.error.data(),
+              static_cast<int>(error.abscissa.size()));
     redrawPlot(errorPlot);
 }

@@ -5,8 +5,7 @@
 // beside the numerical one, and the error curve over the same coordinate.
 // The program computes the points; the component names, draws and clears.
 
-#include <vector>
-
+#include "numerics/section_curves.h"
 #include "window/solution_plots.h"
 
 class QString;
@@ -21,7 +20,7 @@ public:
     // section k is called name + (k + 1), e.g. "x1(анал.)", "x1(числ.)".
     void nameSections(const QString& axis, const QString& name);
     // Section k's points, the solution plot redrawn.
-    void showSection(int k, const std::vector<double>& abscissa,
-                     const std::vector<double>& analytic, const std::vector<double>& numerical);
-    void showError(const std::vector<double>& abscissa, const std::vector<double>& error);
+    void showSection(int k, const SectionCurves& section);
+    // The error curve's points, the error plot redrawn.
+    void showError(const ErrorCurve& error);
 };
