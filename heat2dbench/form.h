@@ -1,27 +1,22 @@
 #pragma once
 
 // The heat2dbench form: builds the window's widgets, names them and connects
-// the window's slots by name.
+// the window's handlers by name.
+
+#include "window/calculation_window.h"
 
 class QDoubleSpinBox;
-class QGraphicsView;
 class QLCDNumber;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class QWidget;
 class QwtPlot;
 
-class Form {
+class Form : public CalculationForm {
 public:
     void setupUi(QWidget* window);
-
-    QTabWidget* tabWidget;
-    QWidget* tab_input;
-    QWidget* tab_result;
 
     // Input page.
     QDoubleSpinBox* eq_a;
@@ -50,12 +45,6 @@ public:
     QDoubleSpinBox* grid_tau;
     QRadioButton* method_alternative_directions;
     QRadioButton* method_fractional_steps;
-    QPushButton* calcButton;
-    QPushButton* clearButton;
-    QPushButton* helpButton;
-    QPushButton* closeButton;
-    QLabel* taskLabel;
-    QGraphicsView* taskView;
 
     // Result page.
     QLabel* solutionLabel;
@@ -63,21 +52,12 @@ public:
     QRadioButton* plot_xy;
     QRadioButton* plot_xt;
     QRadioButton* plot_yt;
-    // Index spin boxes and coordinate displays of sections 1, 2, 3: the
-    // first indices, then the second ones.
-    QSpinBox* plot_n11;
-    QSpinBox* plot_n12;
-    QSpinBox* plot_n13;
-    QSpinBox* plot_n21;
-    QSpinBox* plot_n22;
-    QSpinBox* plot_n23;
-    QLCDNumber* plot_t11;
-    QLCDNumber* plot_t12;
-    QLCDNumber* plot_t13;
-    QLCDNumber* plot_t21;
-    QLCDNumber* plot_t22;
-    QLCDNumber* plot_t23;
-    // The labels before the coordinate displays, in the same order.
+    // Index spin boxes (plot_n11 … plot_n13, plot_n21 … plot_n23) and
+    // coordinate displays (plot_t11 …) of sections 1, 2, 3: the first
+    // indices, then the second ones; the labels before the displays in the
+    // same order.
+    QSpinBox* indexBoxes[6];
+    QLCDNumber* coordinateDisplays[6];
     QLabel* coordinateLabels[6];
     QwtPlot* plot_graph;
     QwtPlot* plot_error;

@@ -1,109 +1,68 @@
 #include "widget.h"
 
-#include <cmath>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <qwt_plot.h>
-#include <qwt_text.h>
 
-#include "errors/exception.h"
-#include "form.h"
+#include "window/boundary_condition.h"
+#include "window/form_widgets.h"
 #include "window/frame.h"
 #include "window/reporting_guard.h"
-#include "sections.h"
 
 namespace {
 
 const char* const kKindNames[3] = {"xy", "xt", "yt"};
 const char* const kBottomAxisTitles[3] = {"t", "y", "x"};
 
+std::string constantsText(double a, double b) { return bindingText({{"a", a}, {"b", b}}); }
+
 }  // namespace
 
-Widget::Widget(QWidget* parent)
-    : QWidget(parent), currentMethod(&alternatingDirections), sliceIndex{0, 0, 0, 0, 0, 0},
-      sliceKind(sliceXY), legend(nullptr), form(new Form)
+Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", parent)
 {
     Q_INIT_RESOURCE(heat2dbench);
-    form->setupUi(this);
+    form.setupUi(this);
     setCLocale();
     clearInputs();
     showStepX();
     showStepY();
     resetSectionIndices();
-    form->plot_graph->setTitle(QString::fromUtf8("Решение"));
-    form->plot_error->setTitle(QString::fromUtf8("Погрешность"));
-    setupGrid(solutionGrid, form->plot_graph);
-    setupGrid(errorGrid, form->plot_error);
-    insertLegend(form->plot_graph, legend);
-    for (int m = 0; m < 3; ++m) {
-        setupLegendCurve(analyticCurves[m], analyticPen(curveColour(m)), QString());
-        setupLegendCurve(numericCurves[m], numericPen(curveColour(m)), QString());
-        analyticCurves[m].attach(form->plot_graph);
-        numericCurves[m].attach(form->plot_graph);
-    }
-    errorCurve.attach(form->plot_error);
+    plots.setup(form.plot_graph, form.plot_error);
     clearResults();
-    composeLogFileName();
-    showTaskPicture(form->taskView, QStringLiteral(":/res/task.png"));
+    showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
 }
-
-Widget::~Widget() { delete form; }
-
-void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
 void Widget::clearInputs()
 {
-    form->eq_a->setValue(1);
-    form->eq_b->setValue(1);
-    for (QDoubleSpinBox* box : {form->alpha1, form->beta1, form->alpha2, form->beta2,
-                                form->alpha3, form->beta3, form->alpha4, form->beta4})
+    form.eq_a->setValue(1);
+    form.eq_b->setValue(1);
+    for (QDoubleSpinBox* box : {form.alpha1, form.beta1, form.alpha2, form.beta2, form.alpha3,
+                                form.beta3, form.alpha4, form.beta4})
         box->setValue(0);
-    form->rightX->setValue(1);
-    form->rightY->setValue(1);
-    form->grid_nx->setValue(10);
-    form->grid_ny->setValue(10);
-    form->grid_K->setValue(1000);
-    form->grid_tau->setValue(0.001);
-    for (QLineEdit* edit : {form->eq_f, form->psi, form->phi1, form->phi2, form->phi3,
-                            form->phi4, form->solution})
+    form.rightX->setValue(1);
+    form.rightY->setValue(1);
+    form.grid_nx->setValue(10);
+    form.grid_ny->setValue(10);
+    form.grid_K->setValue(1000);
+    form.grid_tau->setValue(0.001);
+    for (QLineEdit* edit :
+         {form.eq_f, form.psi, form.phi1, form.phi2, form.phi3, form.phi4, form.solution})
         edit->clear();
-    form->method_alternative_directions->click();
+    form.method_alternative_directions->click();
 }
 
 void Widget::clearResults()
 {
-    problem = ParabolicProblem2D();
+    problem.clear();
     resetSectionIndices();
-    for (QwtPlotCurve& c : numericCurves)
-        c.detach();
-    for (QwtPlotCurve& c : analyticCurves)
-        c.detach();
-    errorCurve.detach();
-    redrawPlot(form->plot_graph);
-    redrawPlot(form->plot_error);
-    form->plot_xy->click();
-}
-
-QSpinBox* Widget::indexBox(int n) const
-{
-    QSpinBox* const boxes[6] = {form->plot_n11, form->plot_n12, form->plot_n13,
-                                form->plot_n21, form->plot_n22, form->plot_n23};
-    return boxes[n];
-}
-
-QLCDNumber* Widget::coordinateDisplay(int n) const
-{
-    QLCDNumber* const displays[6] = {form->plot_t11, form->plot_t12, form->plot_t13,
-                                     form->plot_t21, form->plot_t22, form->plot_t23};
-    return displays[n];
+    plots.detachCurves();
+    form.plot_xy->click();
 }
 
 void Widget::resetSectionIndices()
@@ -112,76 +71,51 @@ void Widget::resetSectionIndices()
     // index not yet in range for the kind; the sections are drawn afterwards
     // as a whole instead.
     for (int n = 0; n < 6; ++n) {
-        QSpinBox* box = indexBox(n);
-        const QSignalBlocker blocker(box);
-        box->setMaximum(n < 3 ? firstIndexMaximum(problem, sliceKind)
-                              : secondIndexMaximum(problem, sliceKind));
-        box->setValue(0);
+        resetQuietly(form.indexBoxes[n], n < 3 ? firstIndexMaximum(*problem, sliceKind)
+                                               : secondIndexMaximum(*problem, sliceKind));
         sliceIndex[n] = 0;
-        coordinateDisplay(n)->display(0);
+        form.coordinateDisplays[n]->display(0);
     }
 }
 
-void Widget::on_calcButton_clicked()
+void Widget::calculate()
 {
-    runGuarded([this] {
-        clearResults();
-        setCLocale();
+    auto solved = std::make_unique<ParabolicProblem2D>();
+    ParabolicProblem2D& p = *solved;
+    p.a = form.eq_a->value();
+    p.b = form.eq_b->value();
+    const std::string constants = constantsText(p.a, p.b);
+    p.f = FunctionOfXYT(formulaText(form.eq_f), constants);
+    p.psi = FunctionOfXY(formulaText(form.psi), constants);
 
-        ParabolicProblem2D p;
-        p.a = form->eq_a->value();
-        p.b = form->eq_b->value();
-        const std::string constants = bindingText({{"a", p.a}, {"b", p.b}});
-        p.f = FunctionOfXYT(formulaText(form->eq_f), constants);
-        p.psi = FunctionOfXY(formulaText(form->psi), constants);
+    // Each condition is checked before its φ is compiled.
+    readBoundaryCondition(form.alpha1, form.beta1, p.alpha1, p.beta1);
+    p.phi1 = FunctionOfYT(formulaText(form.phi1), constants);
+    readBoundaryCondition(form.alpha2, form.beta2, p.alpha2, p.beta2);
+    p.phi2 = FunctionOfYT(formulaText(form.phi2), constants);
+    readBoundaryCondition(form.alpha3, form.beta3, p.alpha3, p.beta3);
+    p.phi3 = FunctionOfXT(formulaText(form.phi3), constants);
+    readBoundaryCondition(form.alpha4, form.beta4, p.alpha4, p.beta4);
+    p.phi4 = FunctionOfXT(formulaText(form.phi4), constants);
 
-        // Each condition is checked before its φ is compiled.
-        auto coefficients = [](const QDoubleSpinBox* alpha, const QDoubleSpinBox* beta) {
-            const double a = alpha->value();
-            const double b = beta->value();
-            if (std::fabs(a) + std::fabs(b) < 1e-5)
-                throw IncorrectBoundaryConditions();
-            return std::make_pair(a, b);
-        };
-        std::tie(p.alpha1, p.beta1) = coefficients(form->alpha1, form->beta1);
-        p.phi1 = FunctionOfYT(formulaText(form->phi1), constants);
-        std::tie(p.alpha2, p.beta2) = coefficients(form->alpha2, form->beta2);
-        p.phi2 = FunctionOfYT(formulaText(form->phi2), constants);
-        std::tie(p.alpha3, p.beta3) = coefficients(form->alpha3, form->beta3);
-        p.phi3 = FunctionOfXT(formulaText(form->phi3), constants);
-        std::tie(p.alpha4, p.beta4) = coefficients(form->alpha4, form->beta4);
-        p.phi4 = FunctionOfXT(formulaText(form->phi4), constants);
+    p.setN1(form.grid_nx->value() + 1);
+    p.setN2(form.grid_ny->value() + 1);
+    p.setLx(form.rightX->value());
+    p.setLy(form.rightY->value());
+    p.K = form.grid_K->value() + 1;
+    p.tau = form.grid_tau->value();
+    p.setMethod(currentMethod);
 
-        p.setN1(form->grid_nx->value() + 1);
-        p.setN2(form->grid_ny->value() + 1);
-        p.setLx(form->rightX->value());
-        p.setLy(form->rightY->value());
-        p.K = form->grid_K->value() + 1;
-        p.tau = form->grid_tau->value();
-        p.setMethod(currentMethod);
+    p.solve(logFileName);
 
-        p.solve(logFileName);
-
-        // The layers move into the window rather than being copied: the
-        // largest grid holds two thousand of them.
-        problem = std::move(p);
-        resetSectionIndices();
-        for (int m = 0; m < 3; ++m)
-            drawSection(m);
-        drawErrorCurve();
-        showSuccess();
-    });
+    problem.keep(std::move(solved));
+    resetSectionIndices();
+    drawSections();
 }
 
-void Widget::on_clearButton_clicked()
+QString Widget::helpText() const
 {
-    clearInputs();
-    clearResults();
-}
-
-void Widget::on_helpButton_clicked()
-{
-    showHelp(composeHelpText(
+    return composeHelpText(
         "Для ввода функций (например, f(x,y,t)) необходимо заполнить соответствующее текстовое "
         "поле.",
         "от них должна зависеть вводимая функция, либо это могут быть параметры уравнения, такие "
@@ -189,14 +123,12 @@ void Widget::on_helpButton_clicked()
         "Функции, соответствующие пустым полям, считаются тождественно равными 0.",
         "Cписок доступных функций (вместо x может быть указана другая известная переменная, "
         "например y) и констант:",
-        "sin(2*pi*x)*exp(-4*pi^2*a*t)"));
+        "sin(2*pi*x)*exp(-4*pi^2*a*t)");
 }
 
-void Widget::on_closeButton_clicked() { close(); }
+void Widget::showStepX() { form.grid_hx->display(form.rightX->value() / form.grid_nx->value()); }
 
-void Widget::showStepX() { form->grid_hx->display(form->rightX->value() / form->grid_nx->value()); }
-
-void Widget::showStepY() { form->grid_hy->display(form->rightY->value() / form->grid_ny->value()); }
+void Widget::showStepY() { form.grid_hy->display(form.rightY->value() / form.grid_ny->value()); }
 
 void Widget::on_rightX_valueChanged(double) { showStepX(); }
 void Widget::on_grid_nx_valueChanged(int) { showStepX(); }
@@ -210,9 +142,7 @@ void Widget::on_solution_returnPressed()
 {
     runGuarded([this] {
         setCLocale();
-        for (int m = 0; m < 3; ++m)
-            drawSection(m);
-        drawErrorCurve();
+        drawSections();
     });
 }
 
@@ -221,8 +151,9 @@ void Widget::moveSection(int n, int value)
     runGuarded([this, n, value] {
         setCLocale();
         sliceIndex[n] = value;
-        coordinateDisplay(n)->display(n < 3 ? firstCoordinate(problem, sliceKind, value)
-                                            : secondCoordinate(problem, sliceKind, value));
+        form.coordinateDisplays[n]->display(n < 3
+                                                ? firstCoordinate(*problem, sliceKind, value)
+                                                : secondCoordinate(*problem, sliceKind, value));
         drawSection(n % 3);
     });
 }
@@ -261,54 +192,45 @@ void Widget::on_plot_yt_clicked()
 void Widget::setSliceKind(int kind)
 {
     sliceKind = kind;
-    const QString axis = QString::fromLatin1(kBottomAxisTitles[kind]);
-    form->plot_graph->setAxisTitle(QwtPlot::xBottom, axis);
-    form->plot_error->setAxisTitle(QwtPlot::xBottom, axis);
-    for (int m = 0; m < 3; ++m) {
-        const QString label = QString::fromLatin1(kKindNames[kind]) + QString::number(m + 1);
-        analyticCurves[m].setTitle(label + QString::fromUtf8("(анал.)"));
-        numericCurves[m].setTitle(label + QString::fromUtf8("(числ.)"));
-    }
+    plots.nameSections(QString::fromLatin1(kBottomAxisTitles[kind]),
+                       QString::fromLatin1(kKindNames[kind]));
     const QString first = kind == sliceYT ? QStringLiteral("y") : QStringLiteral("x");
     const QString second = kind == sliceXY ? QStringLiteral("y") : QStringLiteral("t");
     for (int m = 0; m < 3; ++m) {
         const QString subscript = QStringLiteral("<sub>%1</sub> =").arg(m + 1);
-        form->coordinateLabels[m]->setText(first + subscript);
-        form->coordinateLabels[m + 3]->setText(second + subscript);
+        form.coordinateLabels[m]->setText(first + subscript);
+        form.coordinateLabels[m + 3]->setText(second + subscript);
     }
     resetSectionIndices();
-    for (int m = 0; m < 3; ++m)
-        drawSection(m);
-    drawErrorCurve();
+    drawSections();
 }
 
 FunctionOfXYT Widget::analyticSolution() const
 {
     // U keeps the coefficients of the last calculation, not those now in
     // the spin boxes.
-    return FunctionOfXYT(formulaText(form->solution),
-                         bindingText({{"a", problem.a}, {"b", problem.b}}));
+    return FunctionOfXYT(formulaText(form.solution), constantsText(problem->a, problem->b));
+}
+
+void Widget::drawSections()
+{
+    for (int m = 0; m < 3; ++m)
+        drawSection(m);
+    drawErrorCurve();
 }
 
 void Widget::drawSection(int m)
 {
-    if (!problem.hasSolution())
+    if (!problem->hasSolution())
         return;
     FunctionOfXYT U = analyticSolution();
-    const SectionCurves c = computeSection(problem, sliceKind, sliceIndex[m], sliceIndex[m + 3], U);
-    const int count = static_cast<int>(c.abscissa.size());
-    showCurve(analyticCurves[m], form->plot_graph, c.abscissa.data(), c.analytic.data(), count);
-    showCurve(numericCurves[m], form->plot_graph, c.abscissa.data(), c.numerical.data(), count);
-    redrawPlot(form->plot_graph);
+    plots.showSection(m, computeSection(*problem, sliceKind, sliceIndex[m], sliceIndex[m + 3], U));
 }
 
 void Widget::drawErrorCurve()
 {
-    if (!problem.hasSolution())
+    if (!problem->hasSolution())
         return;
     FunctionOfXYT U = analyticSolution();
-    const ErrorCurve c = computeError(problem, sliceKind, U);
-    showCurve(errorCurve, form->plot_error, c.abscissa.data(), c.error.data(),
-              static_cast<int>(c.abscissa.size()));
-    redrawPlot(form->plot_error);
+    plots.showError(computeError(*problem, sliceKind, U));
 }

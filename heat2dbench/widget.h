@@ -1,32 +1,24 @@
 #pragma once
 
-#include <QWidget>
-#include <qwt_legend.h>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_grid.h>
+// The heat2dbench window: the two-dimensional heat problem's inputs, the
+// choice of splitting, and three sections of the solution through (x, y, t)
+// beside the analytic solution, with the error curve.
 
-#include "log/calculation_log.h"
+#include "form.h"
 #include "parabolic_problem_2d.h"
+#include "sections.h"
 #include "splitting_methods.h"
+#include "window/calculation_window.h"
+#include "window/kept_result.h"
+#include "window/section_plots.h"
 
-class Form;
-class QLCDNumber;
-class QSpinBox;
-
-class Widget : public QWidget {
+class Widget : public CalculationWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
-    ~Widget() override;
-
-    const char* logFile() const { return logFileName; }
 
 private slots:
-    void on_calcButton_clicked();
-    void on_clearButton_clicked();
-    void on_helpButton_clicked();
-    void on_closeButton_clicked();
     void on_rightX_valueChanged(double value);
     void on_grid_nx_valueChanged(int value);
     void on_rightY_valueChanged(double value);
@@ -45,36 +37,31 @@ private slots:
     void on_plot_yt_clicked();
 
 private:
-    void composeLogFileName();
-    void clearInputs();
-    void clearResults();
+    void calculate() override;
+    void clearInputs() override;
+    void clearResults() override;
+    QString helpText() const override;
     void showStepX();
     void showStepY();
     // Index n of sliceIndex (0 … 2 first indices, 3 … 5 second ones) moved
     // by the user.
     void moveSection(int n, int value);
     void setSliceKind(int kind);
-    // The limits of the six index spin boxes for the kind from `problem`, all
-    // six back at 0, without the drawing each single change would cause.
+    // The limits of the six index spin boxes for the kind from the kept
+    // problem, all six back at 0, without the drawing each single change
+    // would cause.
     void resetSectionIndices();
     FunctionOfXYT analyticSolution() const;
+    void drawSections();
     void drawSection(int m);
     void drawErrorCurve();
-    QSpinBox* indexBox(int n) const;
-    QLCDNumber* coordinateDisplay(int n) const;
 
     AlternativeDirectionsMethod alternatingDirections;
     FractionalStepsMethod fractionalSteps;
-    Method* currentMethod;
-    ParabolicProblem2D problem;
-    QwtPlotCurve numericCurves[3];
-    QwtPlotCurve analyticCurves[3];
-    QwtPlotCurve errorCurve;
-    int sliceIndex[6];
-    int sliceKind;
-    QwtLegend legend;
-    QwtPlotGrid solutionGrid;
-    QwtPlotGrid errorGrid;
-    LogName logFileName;
-    Form* form;
+    Method* currentMethod = &alternatingDirections;
+    KeptResult<ParabolicProblem2D> problem;
+    SectionPlots plots;
+    int sliceIndex[6] = {0, 0, 0, 0, 0, 0};
+    int sliceKind = sliceXY;
+    Form form;
 };
