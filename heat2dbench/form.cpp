@@ -71,7 +71,8 @@ void Form::setupUi(QWidget* window)
     shareToolTip(ntLabel, grid_K, "Число шагов по t");
     shareToolTip(tauLabel, grid_tau, "Шаг по t");
 
-    taskLabel = addNamedHeading(in, "taskLabel", "Общий вид решаемой задачи:", 464, 5, 440, kRowHeight);
+    taskLabel =
+        addNamedHeading(in, "taskLabel", "Общий вид решаемой задачи:", 464, 5, 440, kRowHeight);
     taskView = addTaskView(in, 464, 32, 446, 226);
 
     // The boundary conditions: those in x on the left, those in y on the right.
@@ -113,9 +114,8 @@ void Form::setupUi(QWidget* window)
     rightY = addDoubleSpinBox(in, "rightY", 0.0001, 99.9999, 0.0001, 4, 564, 428, 100);
 
     addNamedHeading(in, "methodHeading", "Метод решения", 10, 468, 420, kRowHeight);
-    method_alternative_directions =
-        addRadioButton(in, "method_alternative_directions", "Метод переменных \nнаправлений", 10, 495,
-              210, 50);
+    method_alternative_directions = addRadioButton(
+        in, "method_alternative_directions", "Метод переменных \nнаправлений", 10, 495, 210, 50);
     method_fractional_steps =
         addRadioButton(in, "method_fractional_steps", "Метод дробных \nшагов", 230, 495, 180, 50);
 
@@ -143,8 +143,7 @@ void Form::setupUi(QWidget* window)
         const QByteArray kLabel = "k" + index + " =";
         labelBefore(out, ("label_" + spinName).constData(), kLabel.constData(), 60, y, 55);
         indexBoxes[n] = addSpinBox(out, spinName.constData(), 0, 0, 65, y, 65);
-        coordinateLabels[n] =
-            labelBefore(out, ("label_" + lcdName).constData(), "", 185, y, 50);
+        coordinateLabels[n] = labelBefore(out, ("label_" + lcdName).constData(), "", 185, y, 50);
         coordinateLabels[n]->setTextFormat(Qt::RichText);
         coordinateDisplays[n] = display(out, lcdName.constData(), 190, y, 100);
     }

@@ -15,6 +15,7 @@ QAction* addPlotMenuAction(QwtPlot* plot, const char* name, const char* text,
     QMenu* menu = plotExplorer(plot)->menu();
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { handler(); });
+    QObject::connect(action, &QAction::triggered, menu,
+                     [handler = std::move(handler)] { handler(); });
     return action;
 }
