@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
-// The window first: the formula engine must come before Qt's keywords.
 #include "widget.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
 
 #include "testing/numeric_checks.h"
 #include "testing/window_fixture.h"
+#include "window/form_widgets.h"
+#include "window/plot_explorer.h"
+#include "window/plot_menu.h"
 
 namespace {
 
@@ -381,6 +387,38 @@ TEST_F(HeatbenchWindow, SchemesAndApproximationsGiveTheirOwnLayers)
         }
     }
     expectAllDifferent(last);
+}
+
+}  // namespace
+
+namespace {
+
+// The two extension points the later additions build on, on the real window.
+TEST_F(HeatbenchWindow, APlotMenuEntryFollowsSaveImageAndRunsItsHandler)
+{
+    auto* plot = child<QwtPlot>("plot_graph");
+    int runs = 0;
+    QAction* action = addPlotMenuAction(plot, "extraAction", "Проверка", [&runs] { ++runs; });
+    const QList<QAction*> actions = plotExplorer(plot)->menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("saveImageAction"));
+    EXPECT_EQ(actions[1], action);
+    EXPECT_EQ(action->objectName(), QStringLiteral("extraAction"));
+    EXPECT_EQ(action->text(), utf8("Проверка"));
+    action->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(HeatbenchWindow, AToolButtonBetweenThePictureAndTheButtonsCoversNothing)
+{
+    auto* page = child<QWidget>("tab_input");
+    QToolButton* tool = addToolButton(page, "extraTool", "…", "Проверка", 500, 430);
+    EXPECT_EQ(tool->geometry(), QRect(500, 430, 22, 22));
+    EXPECT_EQ(tool->toolTip(), utf8("Проверка"));
+    EXPECT_EQ(coveredSibling(tool), nullptr);
+    // Moved onto "Расчет" it would cover it.
+    tool->move(600, 440);
+    EXPECT_EQ(coveredSibling(tool), child<QPushButton>("calcButton"));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-// The window first: the formula engine must come before Qt's keywords.
 #include "widget.h"
 
 #include "testing/numeric_checks.h"
