@@ -55,13 +55,7 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "ψ(x) =", x0, 250, kLabel);
     xi = addLineEdit(p, "xi", x0 + kLabel, 250, xg - 8 - x0 - kLabel);
 
-    const GridBlock grid = addGridBlock(p, x0, 284, kColumn, kLabel - 30, kSpin + 30);
-    grid_k = grid.grid_k;
-    grid_tau = grid.grid_tau;
-    grid_n = grid.grid_n;
-    sigma = grid.sigma;
-    grid_T = grid.grid_T;
-    grid_h = grid.grid_h;
+    grid = addGridBlock(p, x0, 284, kColumn, kLabel - 30, kSpin + 30);
 
     // Each choice lies in its own frame, so the two groups are independent.
     methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 130);
@@ -82,10 +76,10 @@ void Form::setupUi(QWidget* window)
     result.setupUi(tab_result, 740, 635);
 
     setTabChain({eq_a, eq_b, eq_c, eq_f, xi, alpha, beta, phi_l, gamma, delta, phi_r, rightX,
-                 grid_k, grid_tau, grid_n, method_forward, method_backward, method_kn, approx_21,
-                 approx_32, approx_22, calcButton, clearButton, helpButton, closeButton, taskView,
-                 tabWidget, result.solution, result.layerSelectors[0], result.layerSelectors[1],
-                 result.layerSelectors[2]});
+                 grid.grid_k, grid.grid_tau, grid.grid_n, method_forward, method_backward,
+                 method_kn, approx_21, approx_32, approx_22, calcButton, clearButton, helpButton,
+                 closeButton, taskView, tabWidget, result.solution, result.layerSelectors[0],
+                 result.layerSelectors[1], result.layerSelectors[2]});
 
     finishSetup(window);
 }

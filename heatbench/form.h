@@ -8,34 +8,19 @@
 
 class QDoubleSpinBox;
 class QFrame;
-class QLCDNumber;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
 class QWidget;
 
-class Form : public CalculationForm {
+// The inputs both time-layer forms have come from TimeLayerInputs.
+class Form : public CalculationForm, public TimeLayerInputs {
 public:
     void setupUi(QWidget* window);
 
-    QDoubleSpinBox* eq_a;
     QDoubleSpinBox* eq_b;
     QDoubleSpinBox* eq_c;
     QLineEdit* eq_f;
     QLineEdit* xi;
-    QDoubleSpinBox* alpha;
-    QDoubleSpinBox* beta;
-    QLineEdit* phi_l;
-    QDoubleSpinBox* gamma;
-    QDoubleSpinBox* delta;
-    QLineEdit* phi_r;
-    QDoubleSpinBox* rightX;
-    QSpinBox* grid_n;
-    QSpinBox* grid_k;
-    QDoubleSpinBox* grid_tau;
-    QLCDNumber* sigma;
-    QLCDNumber* grid_T;
-    QLCDNumber* grid_h;
 
     QFrame* methodFrame;
     QRadioButton* method_forward;
@@ -45,6 +30,4 @@ public:
     QRadioButton* approx_21;
     QRadioButton* approx_32;
     QRadioButton* approx_22;
-
-    ResultPageForm result;
 };

@@ -6,47 +6,26 @@
 #include <QLCDNumber>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 
 #include "errors.h"
-#include "window/boundary_condition.h"
 #include "window/frame.h"
-#include "window/reporting_guard.h"
 
-Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", parent)
+Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
 {
     Q_INIT_RESOURCE(heatbench);
     form.setupUi(this);
-    setCLocale();
-    clearInputs();
-    updateCourant();
-    updateStepX();
-    updateDuration();
-    plots.setup(form.result);
-    plots.setLayerMaximum(result->layerCount - 1);
-    clearResults();
+    setUp(form, result->layerCount - 1);
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     setCLocale();
 }
 
 void Widget::clearInputs()
 {
-    form.eq_a->setValue(1);
+    clearSharedInputs();
     form.eq_b->setValue(0);
     form.eq_c->setValue(0);
-    form.alpha->setValue(0);
-    form.beta->setValue(0);
-    form.gamma->setValue(0);
-    form.delta->setValue(0);
-    form.rightX->setValue(1);
-    form.grid_n->setValue(10);
-    form.grid_k->setValue(1000);
-    form.grid_tau->setValue(0.001);
     form.eq_f->clear();
     form.xi->clear();
-    form.phi_l->clear();
-    form.phi_r->clear();
-    form.result.solution->clear();
     form.method_forward->click();
     form.approx_21->click();
 }
@@ -65,22 +44,11 @@ StoredLayers Widget::storedLayers() const
     return StoredLayers{r.u, r.nodeCount, r.h, r.tau, parabolicConstants(r.a, r.b, r.c)};
 }
 
-void Widget::updateCourant()
-{
-    const double h = form.rightX->value() / form.grid_n->value();
-    form.sigma->display(form.eq_a->value() * form.grid_tau->value() / (h * h));
-}
-
-void Widget::updateStepX() { form.grid_h->display(form.rightX->value() / form.grid_n->value()); }
-
-void Widget::updateDuration()
-{
-    form.grid_T->display(form.grid_k->value() * form.grid_tau->value());
-}
+double Widget::courantNumber(double a, double tau, double h) const { return a * tau / (h * h); }
 
 void Widget::calculate()
 {
-    if (method == &forward && form.sigma->value() > 0.5)
+    if (method == &forward && form.grid.sigma->value() > 0.5)
         throw BadSigma();
 
     auto problem = std::make_unique<ParabolicProblem>();
@@ -92,25 +60,14 @@ void Widget::calculate()
     // Only compiled here; the formulas are first evaluated by solve.
     p.f = FunctionOfXT(formulaText(form.eq_f), constants);
     p.psi = FunctionOfX(formulaText(form.xi), constants);
-
-    readBoundaryCondition(form.alpha, form.beta, p.alpha, p.beta);
-    p.phi0 = FunctionOfT(formulaText(form.phi_l), constants);
-
-    readBoundaryCondition(form.gamma, form.delta, p.gamma, p.delta);
-    p.phiL = FunctionOfT(formulaText(form.phi_r), constants);
-
-    p.setLayerCount(form.grid_k->value() + 1);
-    p.setNodeCount(form.grid_n->value() + 1);
-    p.setLength(form.rightX->value());
-    p.setTau(form.grid_tau->value());
+    readConditionsAndGrid(p, constants);
     p.setApproximation(*approximation);
     p.setMethod(*method);
 
     p.solve(logFileName);
 
     result.keep(std::move(problem));
-    plots.setLayerMaximum(result->layerCount - 1);
-    plots.plotAll(storedLayers());
+    showResult(result->layerCount - 1);
 }
 
 QString Widget::helpText() const
@@ -123,36 +80,6 @@ QString Widget::helpText() const
         "Cписок доступных функций (вместо x может быть указана другая известная переменная, "
         "например t) и констант:",
         "sin(2*pi*x)*exp(-4*pi^2*a*t)");
-}
-
-void Widget::on_solution_returnPressed()
-{
-    runGuarded([this] {
-        setCLocale();
-        plots.plotAll(storedLayers());
-    });
-}
-
-void Widget::on_eq_a_valueChanged(double) { updateCourant(); }
-
-void Widget::on_rightX_valueChanged(double)
-{
-    updateCourant();
-    updateStepX();
-}
-
-void Widget::on_grid_n_valueChanged(int)
-{
-    updateCourant();
-    updateStepX();
-}
-
-void Widget::on_grid_k_valueChanged(int) { updateDuration(); }
-
-void Widget::on_grid_tau_valueChanged(double)
-{
-    updateCourant();
-    updateDuration();
 }
 
 void Widget::on_method_forward_clicked() { method = &forward; }
@@ -172,12 +99,3 @@ void Widget::on_method_kn_clicked()
 void Widget::on_approx_21_clicked() { approximation = &twoPointFirstOrder; }
 void Widget::on_approx_32_clicked() { approximation = &threePointSecondOrder; }
 void Widget::on_approx_22_clicked() { approximation = &twoPointSecondOrder; }
-
-void Widget::selectLayer(int j, int k)
-{
-    runGuarded([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
-}
-
-void Widget::on_plot_n1_valueChanged(int k) { selectLayer(0, k); }
-void Widget::on_plot_n2_valueChanged(int k) { selectLayer(1, k); }
-void Widget::on_plot_n3_valueChanged(int k) { selectLayer(2, k); }

@@ -66,13 +66,7 @@ void Form::setupUi(QWidget* window)
     addSymbolLabel(p, "ψ<sub>1</sub>''(x)=", halfX, 282, initialLabel);
     xi1_der2 = addLineEdit(p, "xi1_der2", halfX + initialLabel, 282, edgeX - halfX - initialLabel);
 
-    const GridBlock grid = addGridBlock(p, x0, 316, kColumn, kLabel - 30, kSpin + 30);
-    grid_k = grid.grid_k;
-    grid_tau = grid.grid_tau;
-    grid_n = grid.grid_n;
-    sigma = grid.sigma;
-    grid_T = grid.grid_T;
-    grid_h = grid.grid_h;
+    grid = addGridBlock(p, x0, 316, kColumn, kLabel - 30, kSpin + 30);
 
     // Each choice lies in its own frame, so the three groups are independent.
     methodFrame = addGroupFrame(p, "methodFrame", xg, 5, wg, 128);
@@ -97,13 +91,11 @@ void Form::setupUi(QWidget* window)
 
     result.setupUi(tab_result, 840, 655);
 
-    setTabChain({eq_a,         eq_b,        eq_c,        eq_e,           eq_f,
-                 xi1,          xi2,         xi1_der1,    xi1_der2,       alpha,
-                 beta,         phi_l,       gamma,       delta,          phi_r,
-                 rightX,       grid_k,      grid_tau,    grid_n,         method_forward,
-                 method_backward, method_unstable, initapprox_1, initapprox_2, approx_21,
-                 approx_32,    approx_22,   taskView,    calcButton,     clearButton,
-                 helpButton,   closeButton, tabWidget,   result.solution, result.layerSelectors[0],
+    setTabChain({eq_a, eq_b, eq_c, eq_e, eq_f, xi1, xi2, xi1_der1, xi1_der2, alpha, beta, phi_l,
+                 gamma, delta, phi_r, rightX, grid.grid_k, grid.grid_tau, grid.grid_n,
+                 method_forward, method_backward, method_unstable, initapprox_1, initapprox_2,
+                 approx_21, approx_32, approx_22, taskView, calcButton, clearButton, helpButton,
+                 closeButton, tabWidget, result.solution, result.layerSelectors[0],
                  result.layerSelectors[1], result.layerSelectors[2]});
 
     finishSetup(window);

@@ -8,17 +8,15 @@
 
 class QDoubleSpinBox;
 class QFrame;
-class QLCDNumber;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
 class QWidget;
 
-class Form : public CalculationForm {
+// The inputs both time-layer forms have come from TimeLayerInputs.
+class Form : public CalculationForm, public TimeLayerInputs {
 public:
     void setupUi(QWidget* window);
 
-    QDoubleSpinBox* eq_a;
     QDoubleSpinBox* eq_b;
     QDoubleSpinBox* eq_c;
     QDoubleSpinBox* eq_e;
@@ -27,19 +25,6 @@ public:
     QLineEdit* xi2;
     QLineEdit* xi1_der1;
     QLineEdit* xi1_der2;
-    QDoubleSpinBox* alpha;
-    QDoubleSpinBox* beta;
-    QLineEdit* phi_l;
-    QDoubleSpinBox* gamma;
-    QDoubleSpinBox* delta;
-    QLineEdit* phi_r;
-    QDoubleSpinBox* rightX;
-    QSpinBox* grid_n;
-    QSpinBox* grid_k;
-    QDoubleSpinBox* grid_tau;
-    QLCDNumber* sigma;
-    QLCDNumber* grid_T;
-    QLCDNumber* grid_h;
 
     QFrame* methodFrame;
     QRadioButton* method_forward;
@@ -52,6 +37,4 @@ public:
     QRadioButton* approx_21;
     QRadioButton* approx_32;
     QRadioButton* approx_22;
-
-    ResultPageForm result;
 };

@@ -8,25 +8,16 @@
 #include "form.h"
 #include "hyperbolic_problem.h"
 #include "schemes.h"
-#include "window/calculation_window.h"
 #include "window/kept_result.h"
-#include "window/result_page.h"
+#include "window/time_layer_window.h"
 
-class Widget : public CalculationWindow {
+class Widget : public TimeLayerWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
 
 private slots:
-    void on_solution_returnPressed();
-
-    void on_eq_a_valueChanged(double);
-    void on_rightX_valueChanged(double);
-    void on_grid_n_valueChanged(int);
-    void on_grid_k_valueChanged(int);
-    void on_grid_tau_valueChanged(double);
-
     void on_method_forward_clicked();
     void on_method_backward_clicked();
     void on_method_unstable_clicked();
@@ -36,20 +27,14 @@ private slots:
     void on_approx_32_clicked();
     void on_approx_22_clicked();
 
-    void on_plot_n1_valueChanged(int k);
-    void on_plot_n2_valueChanged(int k);
-    void on_plot_n3_valueChanged(int k);
-
 private:
     void calculate() override;
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
-    void updateCourant();
-    void updateStepX();
-    void updateDuration();
-    void selectLayer(int j, int k);
-    StoredLayers storedLayers() const;
+    StoredLayers storedLayers() const override;
+    // σ = a·τ/h with the first power of h: the cross scheme's Courant number.
+    double courantNumber(double a, double tau, double h) const override;
 
     ForwardFiniteDifference forward;
     BackwardFiniteDifference backward;
@@ -63,7 +48,5 @@ private:
     Approximation* approximation = &twoPointFirstOrder;
     InitApproximation* initApproximation = &firstOrder;
     KeptResult<HyperbolicProblem> result;
-
-    ResultPlots plots;
     Form form;
 };

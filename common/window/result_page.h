@@ -7,8 +7,10 @@
 #include <string>
 
 #include "evolution/time_layers.h"
+#include "window/form_widgets.h"
 #include "window/solution_plots.h"
 
+class QDoubleSpinBox;
 class QLabel;
 class QLCDNumber;
 class QLineEdit;
@@ -30,6 +32,21 @@ struct ResultPageForm {
     QLCDNumber* timeDisplays[3];  // plot_t1, plot_t2, plot_t3
     QwtPlot* plot_graph;
     QwtPlot* plot_error;
+};
+
+// The inputs both forms have, by the same names: the equation's a, the two
+// boundary conditions, the length, the grid block, and the result page.
+struct TimeLayerInputs {
+    QDoubleSpinBox* eq_a;
+    QDoubleSpinBox* alpha;
+    QDoubleSpinBox* beta;
+    QLineEdit* phi_l;
+    QDoubleSpinBox* gamma;
+    QDoubleSpinBox* delta;
+    QLineEdit* phi_r;
+    QDoubleSpinBox* rightX;
+    GridBlock grid;
+    ResultPageForm result;
 };
 
 // What the page reads from the stored result of a calculation.
