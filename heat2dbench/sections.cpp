@@ -38,10 +38,7 @@ SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s
         throw IncorrectPlotTime();
 
     const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
-    SectionCurves c;
-    c.abscissa.resize(at(count));
-    c.analytic.resize(at(count));
-    c.numerical.resize(at(count));
+    SectionCurves c(count);
     for (int m = 0; m < count; ++m) {
         const std::size_t n = at(m);
         if (kind == sliceXY) {
@@ -64,9 +61,7 @@ SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s
 ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
 {
     const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
-    ErrorCurve c;
-    c.abscissa.resize(at(count));
-    c.error.assign(at(count), 0.0);
+    ErrorCurve c(count);
     for (int m = 0; m < count; ++m)
         c.abscissa[at(m)] = m * (kind == sliceXY ? p.tau : kind == sliceXT ? p.hy : p.hx);
 

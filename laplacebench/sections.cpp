@@ -27,10 +27,7 @@ SectionCurves computeSection(const EllipticProblem& p, int direction, int a, Fun
     if (a < 0 || a > sectionIndexMaximum(p, direction))
         throw IncorrectPlotTime();
     const int count = alongY ? p.N2 : p.N1;
-    SectionCurves c;
-    c.abscissa.resize(at(count));
-    c.analytic.resize(at(count));
-    c.numerical.resize(at(count));
+    SectionCurves c(count);
     for (int n = 0; n < count; ++n) {
         const std::size_t s = at(n);
         if (alongY) {
@@ -51,9 +48,7 @@ ErrorCurve computeError(const EllipticProblem& p, int direction, FunctionOfXY& U
     const bool alongY = direction == sectionsAtX;
     const int count = alongY ? p.N2 : p.N1;
     const double step = alongY ? p.hy : p.hx;
-    ErrorCurve c;
-    c.abscissa.resize(at(count));
-    c.error.assign(at(count), 0.0);
+    ErrorCurve c(count);
     for (int n = 0; n < count; ++n)
         c.abscissa[at(n)] = n * step;
     for (int i = 0; i < p.N1; ++i)

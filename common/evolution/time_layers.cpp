@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/finite_values.h"
+
 bool isFiniteLayer(const Layer& layer)
 {
-    return std::all_of(layer.begin(), layer.end(), [](double v) { return std::isfinite(v); });
+    return allFinite(layer);
 }
 
 CurvePoints analyticLayer(FunctionOfXT& U, int nodeCount, double h, double t)
@@ -30,7 +32,7 @@ CurvePoints maxErrorByLayer(FunctionOfXT& U, const Layers& u, int nodeCount, dou
         double e = 0;
         for (std::size_t i = 0; i < nodes; ++i)
             e = std::max(e, std::fabs(u[m][i] - U(static_cast<double>(i) * h, t)));
-        if (!std::isfinite(e))
+        if (!isFinite(e))
             throw SolverBadResult();
         points.x[m] = t;
         points.y[m] = e;
