@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "errors.h"
+#include "errors/exception.h"
 #include "parabolic_problem_2d.h"
 #include "sections.h"
 #include "solve_support.h"

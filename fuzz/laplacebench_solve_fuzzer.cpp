@@ -14,7 +14,7 @@
 #include <string>
 
 #include "elliptic_problem.h"
-#include "errors.h"
+#include "errors/exception.h"
 #include "methods.h"
 #include "solve_support.h"
 
