@@ -140,16 +140,12 @@ void Widget::on_method_fractional_steps_clicked() { currentMethod = &fractionalS
 
 void Widget::on_solution_returnPressed()
 {
-    runGuarded([this] {
-        setCLocale();
-        drawSections();
-    });
+    runRedraw([this] { drawSections(); });
 }
 
 void Widget::moveSection(int n, int value)
 {
-    runGuarded([this, n, value] {
-        setCLocale();
+    runRedraw([this, n, value] {
         sliceIndex[n] = value;
         form.coordinateDisplays[n]->display(n < 3
                                                 ? firstCoordinate(*problem, sliceKind, value)
@@ -167,26 +163,17 @@ void Widget::on_plot_n23_valueChanged(int value) { moveSection(5, value); }
 
 void Widget::on_plot_xy_clicked()
 {
-    runGuarded([this] {
-        setCLocale();
-        setSliceKind(sliceXY);
-    });
+    runRedraw([this] { setSliceKind(sliceXY); });
 }
 
 void Widget::on_plot_xt_clicked()
 {
-    runGuarded([this] {
-        setCLocale();
-        setSliceKind(sliceXT);
-    });
+    runRedraw([this] { setSliceKind(sliceXT); });
 }
 
 void Widget::on_plot_yt_clicked()
 {
-    runGuarded([this] {
-        setCLocale();
-        setSliceKind(sliceYT);
-    });
+    runRedraw([this] { setSliceKind(sliceYT); });
 }
 
 void Widget::setSliceKind(int kind)

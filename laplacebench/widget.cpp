@@ -165,7 +165,6 @@ void Widget::calculate()
 
 void Widget::moveSection(int k, int value)
 {
-    setCLocale();
     sliceIndex[k] = value;
     form.coordinateDisplays[k]->display(sectionCoordinate(*problem, sliceDirection, value));
     drawSection(k);
@@ -193,39 +192,30 @@ void Widget::on_method_seidel_clicked() { currentMethod = &seidel; }
 
 void Widget::on_solution_returnPressed()
 {
-    runGuarded([this] {
-        setCLocale();
-        drawSections();
-    });
+    runRedraw([this] { drawSections(); });
 }
 
 void Widget::on_plot_n1_valueChanged(int value)
 {
-    runGuarded([this, value] { moveSection(0, value); });
+    runRedraw([this, value] { moveSection(0, value); });
 }
 
 void Widget::on_plot_n2_valueChanged(int value)
 {
-    runGuarded([this, value] { moveSection(1, value); });
+    runRedraw([this, value] { moveSection(1, value); });
 }
 
 void Widget::on_plot_n3_valueChanged(int value)
 {
-    runGuarded([this, value] { moveSection(2, value); });
+    runRedraw([this, value] { moveSection(2, value); });
 }
 
 void Widget::on_plot_x_clicked()
 {
-    runGuarded([this] {
-        setCLocale();
-        setDirection(sectionsAtX);
-    });
+    runRedraw([this] { setDirection(sectionsAtX); });
 }
 
 void Widget::on_plot_y_clicked()
 {
-    runGuarded([this] {
-        setCLocale();
-        setDirection(sectionsAtY);
-    });
+    runRedraw([this] { setDirection(sectionsAtY); });
 }

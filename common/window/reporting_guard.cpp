@@ -21,3 +21,11 @@ bool runGuarded(const std::function<void()>& body)
     }
     return false;
 }
+
+bool runRedraw(const std::function<void()>& body)
+{
+    return runGuarded([&body] {
+        setCLocale();
+        body();
+    });
+}

@@ -67,7 +67,6 @@ FunctionOfXT ResultPlots::analyticSolution(const StoredLayers& r) const
 
 void ResultPlots::selectLayer(int j, int k, const StoredLayers& r)
 {
-    setCLocale();
     layerIndex[j] = k;
     page->timeDisplays[j]->display(k * r.tau);
     plotLayerPair(j, r);

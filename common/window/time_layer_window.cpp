@@ -65,10 +65,7 @@ void TimeLayerWindow::updateDuration()
 
 void TimeLayerWindow::on_solution_returnPressed()
 {
-    runGuarded([this] {
-        setCLocale();
-        plots.plotAll(storedLayers());
-    });
+    runRedraw([this] { plots.plotAll(storedLayers()); });
 }
 
 void TimeLayerWindow::on_eq_a_valueChanged(double) { updateCourant(); }
@@ -95,7 +92,7 @@ void TimeLayerWindow::on_grid_tau_valueChanged(double)
 
 void TimeLayerWindow::selectLayer(int j, int k)
 {
-    runGuarded([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
+    runRedraw([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
 }
 
 void TimeLayerWindow::on_plot_n1_valueChanged(int k) { selectLayer(0, k); }
