@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "solution_field.h"
 #include "window/boundary_condition.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
@@ -34,6 +35,11 @@ Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", paren
     showStepY();
     resetSectionIndices();
     plots.setup(form.plot_graph, form.plot_error);
+    field.install(this, FieldKind::PlaneLayers, {form.plot_graph, form.plot_error}, form.solution,
+                  [this](int k) {
+                      return solutionField(*problem, k, form.solution,
+                                           constantsText(problem->a, problem->b));
+                  });
     clearResults();
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
 }
@@ -63,6 +69,7 @@ void Widget::clearResults()
     resetSectionIndices();
     plots.detachCurves();
     form.plot_xy->click();
+    field.resultChanged();
 }
 
 void Widget::resetSectionIndices()
@@ -111,6 +118,7 @@ void Widget::calculate()
     problem.keep(std::move(solved));
     resetSectionIndices();
     drawSections();
+    field.resultChanged();
 }
 
 QString Widget::helpText() const

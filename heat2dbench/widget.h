@@ -9,6 +9,7 @@
 #include "sections.h"
 #include "splitting_methods.h"
 #include "window/calculation_window.h"
+#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/section_plots.h"
 
@@ -17,6 +18,9 @@ class Widget : public CalculationWindow {
 
 public:
     explicit Widget(QWidget* parent = nullptr);
+
+    // The problem of the last successful calculation (no layers before).
+    const ParabolicProblem2D& result() const { return *problem; }
 
 private slots:
     void on_rightX_valueChanged(double value);
@@ -64,4 +68,5 @@ private:
     int sliceIndex[6] = {0, 0, 0, 0, 0, 0};
     int sliceKind = sliceXY;
     Form form;
+    FieldView field;
 };

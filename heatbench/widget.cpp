@@ -9,12 +9,16 @@
 
 #include "errors.h"
 #include "window/frame.h"
+#include "window/time_layer_field.h"
 
 Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
 {
     Q_INIT_RESOURCE(heatbench);
     form.setupUi(this);
     setUp(form, result->layerCount - 1);
+    field.install(this, FieldKind::TimeLayers, {form.result.plot_graph, form.result.plot_error},
+                  form.result.solution,
+                  [this](int) { return timeLayerField(storedLayers(), form.result.solution); });
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     setCLocale();
 }
@@ -36,6 +40,7 @@ void Widget::clearResults()
     result.clear();
     plots.setLayerMaximum(0);
     plots.detachCurves();
+    field.resultChanged();
 }
 
 StoredLayers Widget::storedLayers() const
@@ -68,6 +73,7 @@ void Widget::calculate()
 
     result.keep(std::move(problem));
     showResult(result->layerCount - 1);
+    field.resultChanged();
 }
 
 QString Widget::helpText() const

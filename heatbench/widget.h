@@ -7,6 +7,7 @@
 #include "form.h"
 #include "parabolic_problem.h"
 #include "schemes.h"
+#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/time_layer_window.h"
 
@@ -15,6 +16,9 @@ class Widget : public TimeLayerWindow {
 
 public:
     explicit Widget(QWidget* parent = nullptr);
+
+    // The problem of the last successful calculation (no layers before).
+    const ParabolicProblem& storedResult() const { return *result; }
 
 private slots:
     void on_method_forward_clicked();
@@ -42,4 +46,5 @@ private:
     Approximation* approximation = &twoPointFirstOrder;
     KeptResult<ParabolicProblem> result;
     Form form;
+    FieldView field;
 };

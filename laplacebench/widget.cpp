@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "solution_field.h"
 #include "window/boundary_condition.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
@@ -35,6 +36,11 @@ Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", paren
     for (QSpinBox* box : form.sectionBoxes)
         box->setMaximum(sectionIndexMaximum(*problem, sliceDirection));
     plots.setup(form.plot_graph, form.plot_error);
+    field.install(this, FieldKind::Plane, {form.plot_graph, form.plot_error}, form.solution,
+                  [this](int) {
+                      return solutionField(*problem, form.solution,
+                                           constantsText(problem->bx, problem->by, problem->c));
+                  });
     clearResults();
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
 }
@@ -63,6 +69,7 @@ void Widget::clearResults()
     resetSections();
     plots.detachCurves();
     form.plot_x->click();
+    field.resultChanged();
 }
 
 void Widget::showSteps()
@@ -161,6 +168,7 @@ void Widget::calculate()
     for (QSpinBox* box : form.sectionBoxes)
         box->setMaximum(sectionIndexMaximum(*problem, sliceDirection));
     drawSections();
+    field.resultChanged();
 }
 
 void Widget::moveSection(int k, int value)

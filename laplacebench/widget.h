@@ -9,6 +9,7 @@
 #include "methods.h"
 #include "sections.h"
 #include "window/calculation_window.h"
+#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/section_plots.h"
 
@@ -62,4 +63,5 @@ private:
     int sliceIndex[3] = {0, 0, 0};
     int sliceDirection = sectionsAtX;
     Form form;
+    FieldView field;
 };

@@ -8,6 +8,7 @@
 #include "form.h"
 #include "hyperbolic_problem.h"
 #include "schemes.h"
+#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/time_layer_window.h"
 
@@ -16,6 +17,9 @@ class Widget : public TimeLayerWindow {
 
 public:
     explicit Widget(QWidget* parent = nullptr);
+
+    // The problem of the last successful calculation (no layers before).
+    const HyperbolicProblem& storedResult() const { return *result; }
 
 private slots:
     void on_method_forward_clicked();
@@ -49,4 +53,5 @@ private:
     InitApproximation* initApproximation = &firstOrder;
     KeptResult<HyperbolicProblem> result;
     Form form;
+    FieldView field;
 };

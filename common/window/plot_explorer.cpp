@@ -14,6 +14,7 @@
 #include <qwt_plot_zoomer.h>
 
 #include "window/frame.h"
+#include "window/plot_data.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ PlotExplorer::PlotExplorer(QwtPlot* plot) : QObject(plot), plot(plot)
     QAction* save = contextMenu->addAction(QString::fromUtf8("Сохранить изображение…"));
     save->setObjectName(QStringLiteral("saveImageAction"));
     connect(save, &QAction::triggered, this, &PlotExplorer::saveImage);
+    addSaveDataAction(contextMenu, plot);
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot, &QWidget::customContextMenuRequested, this, &PlotExplorer::showMenu);
 }

@@ -4,7 +4,8 @@
 // rectangle drawn with the left button zooms in; the right button steps back
 // one zoom or pan (with Ctrl: back to the whole plot, with Shift: forward
 // again); the middle button, or the left one with Shift, pans. The context
-// menu ("Сохранить изображение…") saves the plot as PNG, SVG or PDF. A plot
+// menu ("Сохранить изображение…") saves the plot as PNG, SVG or PDF, and
+// "Сохранить данные…" its curves as a table (plot_data.h). A plot
 // that loses its last curve, or gets a first one while empty, returns to
 // automatic scaling, so every calculation, which begins by detaching all
 // curves, is shown whole.

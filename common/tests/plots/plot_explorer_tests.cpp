@@ -209,8 +209,9 @@ TEST_F(PlotExplorerTest, ContextMenuOffersTheExportAndGivesTheCanvasToTheRightBu
 {
     QMenu* menu = requestContextMenu(&plot, plot.canvas(), canvasPoint(0.5, 0.5));
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[0]->text(), utf8("Сохранить изображение…"));
+    EXPECT_EQ(menu->actions()[1]->text(), utf8("Сохранить данные…"));
     menu->hide();
 
     zoomIntoMiddle(&plot);
