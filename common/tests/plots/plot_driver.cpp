@@ -1,5 +1,11 @@
 #include "plot_driver.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -130,6 +136,73 @@ void SaveDialogDriver::poll()
         // whether to replace the file, and this poll must be over to see it.
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     }
+}
+
+namespace {
+
+bool triggerMenuEntry(QwtPlot* plot, const char* text)
+{
+    QwtScaleWidget* axis = plot->axisWidget(QwtPlot::xBottom);
+    QMenu* menu = requestContextMenu(plot, axis, axis->rect().center());
+    if (!menu)
+        return false;
+    for (QAction* action : menu->actions())
+        if (action->text() == QString::fromUtf8(text) && action->isEnabled()) {
+            menu->hide();
+            action->trigger();
+            return true;
+        }
+    menu->hide();
+    return false;
+}
+
+}  // namespace
+
+bool saveDataThroughMenu(QwtPlot* plot, SaveDialogDriver&)
+{
+    return triggerMenuEntry(plot, "Сохранить данные…");
+}
+
+std::vector<std::vector<std::string>> readCsv(const QString& path)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path.toLocal8Bit().constData(), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const char c = line[k];
+            if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"')
+                fields.back() += line[++k];
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ',' && !quoted)
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+double csvValue(const std::string& field)
+{
+    if (field.empty())
+        return std::nan("");
+    double v = 0;
+    const char* end = field.data() + field.size();
+    const std::from_chars_result r = std::from_chars(field.data(), end, v);
+    return r.ec == std::errc() && r.ptr == end ? v : std::nan("");
+}
+
+bool sameBits(double a, double b)
+{
+    std::uint64_t p, q;
+    std::memcpy(&p, &a, sizeof p);
+    std::memcpy(&q, &b, sizeof q);
+    return p == q;
 }
 
 bool saveThroughMenu(QwtPlot* plot, SaveDialogDriver&)

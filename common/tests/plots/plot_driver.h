@@ -3,6 +3,7 @@
 // Drives a plot as a student does: mouse gestures on the canvas, the context
 // menu, and the save dialog that its action opens.
 
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -65,7 +66,18 @@ private:
     QStringList replaceQuestions;
 };
 
+// The rows of a CSV file, each split into its fields (quoted fields
+// unquoted); no rows when the file cannot be read.
+std::vector<std::vector<std::string>> readCsv(const QString& path);
+// The field as the double it stands for, every bit of it; NaN when it is not
+// a whole number text.
+double csvValue(const std::string& field);
+// Both the same double, bit for bit.
+bool sameBits(double a, double b);
+
 // Opens the plot's context menu over its title and triggers
 // "Сохранить изображение…" with a driver for the dialog. False when there is
 // no such menu or action.
 bool saveThroughMenu(QwtPlot* plot, SaveDialogDriver& driver);
+// The same with "Сохранить данные…".
+bool saveDataThroughMenu(QwtPlot* plot, SaveDialogDriver& driver);

@@ -1,6 +1,8 @@
 // Every plot of a program's window can be explored and saved, and a new
 // calculation shows every plot whole again. One source, built per program.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -9,7 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_zoomer.h>
+#include <qwt_text.h>
 
 #include "testing/modal_boxes.h"
 #include "plot_driver.h"
@@ -76,6 +80,54 @@ TEST_F(WindowPlotsTest, EveryPlotSavesItselfThroughItsMenu)
         const QImage image(file);
         EXPECT_FALSE(image.isNull());
         EXPECT_NEAR(image.width(), 2 * plot->width(), 2);
+    }
+}
+
+TEST_F(WindowPlotsTest, EveryPlotSavesItsCurvesAsATableThatReadsBackExactly)
+{
+    calculate();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (QwtPlot* plot : plots) {
+        SCOPED_TRACE(plot->objectName().toStdString());
+        const QString file = folder.filePath(plot->objectName() + QStringLiteral(".csv"));
+        SaveDialogDriver driver(file);
+        bool triggered = false;
+        const std::vector<BoxRecord> boxes =
+            collectBoxes([&] { triggered = saveDataThroughMenu(plot, driver); });
+        ASSERT_TRUE(triggered);
+        EXPECT_TRUE(boxes.empty());
+        const auto rows = readCsv(file);
+        ASSERT_FALSE(rows.empty());
+        // Each curve's column, found by its title, and the x column nearest
+        // before it, named after the bottom axis.
+        QString axis = plot->axisTitle(QwtPlot::xBottom).text();
+        if (axis.isEmpty())
+            axis = QStringLiteral("x");
+        const std::vector<std::string>& header = rows[0];
+        auto isXColumn = [&](const std::string& name) {
+            return name == axis.toStdString() || name.rfind(axis.toStdString() + " (", 0) == 0;
+        };
+        for (const QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+            const auto* curve = static_cast<const QwtPlotCurve*>(item);
+            QString title = curve->title().text();
+            if (title.isEmpty())
+                title = plot->title().text();
+            SCOPED_TRACE(title.toStdString());
+            const auto at = std::find(header.begin(), header.end(), title.toStdString());
+            ASSERT_NE(at, header.end());
+            const std::size_t column = static_cast<std::size_t>(at - header.begin());
+            std::size_t x = column;
+            while (x > 0 && !isXColumn(header[x]))
+                --x;
+            ASSERT_TRUE(isXColumn(header[x]));
+            ASSERT_GE(rows.size(), curve->dataSize() + 1);
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < curve->dataSize(); ++i)
+                differing += !sameBits(csvValue(rows[i + 1][x]), curve->sample(i).x()) ||
+                             !sameBits(csvValue(rows[i + 1][column]), curve->sample(i).y());
+            EXPECT_EQ(differing, 0u);
+        }
     }
 }
 
