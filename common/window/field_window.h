@@ -50,6 +50,7 @@ private:
 
 // x, t (or y), u, U and u − U of the node nearest to the cursor.
 class FieldPicker : public QwtPlotPicker {
+    Q_OBJECT
 public:
     FieldPicker(QWidget* canvas, const FieldGrid& grid);
     QString readout(const QPointF& position) const;
