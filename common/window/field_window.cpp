@@ -249,16 +249,19 @@ void FieldWindow::buildLayout()
     } else {
         page->addWidget(map, 1);
     }
+    if (kind == FieldKind::Plane) {
+        // One grid: no layers to choose.
+        for (QWidget* w : {static_cast<QWidget*>(layerSlider), static_cast<QWidget*>(layerLabel)}) {
+            w->setParent(this);
+            w->hide();
+        }
+        delete layerRow;
+        return;
+    }
     layerRow->addWidget(new QLabel(QString::fromUtf8("Слой:")));
     layerRow->addWidget(layerSlider, 1);
     layerRow->addWidget(layerLabel);
-    if (kind == FieldKind::Plane) {
-        for (QWidget* w : {static_cast<QWidget*>(layerSlider), static_cast<QWidget*>(layerLabel)})
-            w->hide();
-        delete layerRow;
-    } else {
-        page->addLayout(layerRow);
-    }
+    page->addLayout(layerRow);
 }
 
 FieldQuantity FieldWindow::shownQuantity() const
