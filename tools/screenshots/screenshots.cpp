@@ -7,11 +7,13 @@
 
 #include <cstdio>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QThread>
 
@@ -84,5 +86,24 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("no result controls named ") + absent.join(QStringLiteral(", ")));
     if (!errors.empty())
         return fail(QStringLiteral("the result page says: ") + errors.front().text);
-    return save(&window, folder.filePath(programName() + QStringLiteral("-result.png"))) ? 0 : 1;
+    if (!save(&window, folder.filePath(programName() + QStringLiteral("-result.png"))))
+        return 1;
+
+    // The field view, where the program has one, at its middle layer.
+    auto* field = window.findChild<QAction*>(QStringLiteral("fieldAction"));
+    if (!field)
+        return 0;
+    errors = collectBoxes([field] { field->trigger(); });
+    QWidget* fieldWindow = window.findChild<QWidget*>(QStringLiteral("fieldWindow"));
+    if (!fieldWindow || !errors.empty())
+        return fail(QStringLiteral("the field view did not open"));
+    if (auto* layer = fieldWindow->findChild<QSlider*>(QStringLiteral("fieldLayer")))
+        layer->setValue(layer->maximum() / 2);
+    settle();
+    const QString file = folder.filePath(programName() + QStringLiteral("-field.png"));
+    // The colour map needs all its colours.
+    if (!fieldWindow->grab().toImage().save(file, "PNG", 9))
+        return fail(QStringLiteral("cannot write ") + file);
+    std::printf("%s\n", qPrintable(file));
+    return 0;
 }
