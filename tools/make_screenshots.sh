@@ -2,7 +2,8 @@
 # Takes the screenshots in docs/: each program's real window under Xvfb with
 # its typical calculation (tools/screenshots/typical_calculation.cpp), the
 # input page as docs/<program>-input.png and the result page as
-# docs/<program>-result.png. Programs can be named; all six by default.
+# docs/<program>-result.png, and where the program has one its field view as
+# docs/<program>-field.png. Programs can be named; all six by default.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/setup.sh"
