@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     if (!save(&window, folder.filePath(programName() + QStringLiteral("-result.png"))))
         return 1;
 
-    // The field view, where the program has one, at its middle layer.
+    // The field view, where the program has one, a quarter of the way.
     auto* field = window.findChild<QAction*>(QStringLiteral("fieldAction"));
     if (!field)
         return 0;
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     if (!fieldWindow || !errors.empty())
         return fail(QStringLiteral("the field view did not open"));
     if (auto* layer = fieldWindow->findChild<QSlider*>(QStringLiteral("fieldLayer")))
-        layer->setValue(layer->maximum() / 2);
+        layer->setValue(layer->maximum() / 4);
     settle();
     const QString file = folder.filePath(programName() + QStringLiteral("-field.png"));
     // The colour map needs all its colours.
