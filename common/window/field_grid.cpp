@@ -42,6 +42,12 @@ void FieldGrid::setAnalytic(const QString& solutionText,
     U.clear();
     error.clear();
     const QString onlyU = QString::fromUtf8(": показано только u");
+    auto atNode = [this](std::size_t k) {
+        const int i = static_cast<int>(k % static_cast<std::size_t>(x.count));
+        const int j = static_cast<int>(k / static_cast<std::size_t>(x.count));
+        return QStringLiteral(" (") + x.name + QStringLiteral(" = %1, ").arg(x.at(i)) + y.name +
+               QStringLiteral(" = %1)").arg(y.at(j));
+    };
     if (solutionText.isEmpty()) {
         why = QString::fromUtf8("Аналитическое решение не задано") + onlyU;
         return;
@@ -53,9 +59,8 @@ void FieldGrid::setAnalytic(const QString& solutionText,
             for (int i = 0; i < x.count; ++i) {
                 const double v = at(x.at(i), y.at(j));
                 if (!std::isfinite(v)) {
-                    why = QString::fromUtf8("Аналитическое решение не определено в точке (") +
-                          x.name + QStringLiteral(" = %1, ").arg(x.at(i)) + y.name +
-                          QStringLiteral(" = %1)").arg(y.at(j)) + onlyU;
+                    why = QString::fromUtf8("Аналитическое решение не определено в точке") +
+                          atNode(index(i, j)) + onlyU;
                     return;
                 }
                 analytic[index(i, j)] = v;
@@ -65,9 +70,16 @@ void FieldGrid::setAnalytic(const QString& solutionText,
               QString::fromUtf8(e.message()) + QStringLiteral(")") + onlyU;
         return;
     }
-    error.resize(u.size());
-    for (std::size_t k = 0; k < u.size(); ++k)
-        error[k] = u[k] - analytic[k];
+    std::vector<double> difference(u.size());
+    for (std::size_t k = 0; k < u.size(); ++k) {
+        difference[k] = u[k] - analytic[k];
+        // Both finite, their difference may still be too large for a double.
+        if (!std::isfinite(difference[k])) {
+            why = QString::fromUtf8("Погрешность u − U не определена в точке") + atNode(k) + onlyU;
+            return;
+        }
+    }
     U = std::move(analytic);
+    error = std::move(difference);
     why.clear();
 }
