@@ -11,7 +11,17 @@
 // variables live in slots, subexpressions that depend only on constants are
 // folded until a constant changes, and evaluation runs on a preallocated
 // stack, so the hot path touches no text and allocates nothing.
+//
+// The stages live a file each: tokenizer, syntax_check, postfix, bytecode,
+// optimizer, evaluator; the memories the evaluator keeps in
+// subexpression_cache and square_memo. This class is their front: it
+// compiles once, binds by slot and evaluates many times.
 
+#include "engine/evaluator.h"
+#include "engine/operations.h"
+#include "engine/square_memo.h"
+#include "engine/subexpression_cache.h"
+#include "engine/token.h"
 #include "errors/expression_errors.h"
 
 #include <cstdint>
@@ -19,22 +29,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-enum TokenType {
-    undefined = 0,
-    parenthesis = 1,
-    undefined_operator = 2,
-    binary_operator = 3,
-    unary_operator = 4,
-    variable = 5,
-    number = 6,
-    function = 7,
-};
-
-struct Token {
-    std::string text;
-    TokenType type;
-};
 
 class Expression {
 public:
@@ -88,60 +82,26 @@ public:
         if (prepared && ready) {
             if (changed == 0)
                 return lastResult();  // nothing moved since the last evaluation
-            return finish(constant ? constantValue : run());
+            return finish(constant ? constantValue : runProgram());
         }
         return evaluateSlowly();
     }
 
+    // The memories between evaluations change no result, only the time:
+    // they can be switched off (to compare) and report what they saved.
+    struct Memories {
+        bool subexpressions = true;
+        bool squares = true;
+    };
+    void useMemories(const Memories& m);
+    struct Savings {
+        std::uint64_t instructionsSkipped;  // by kept subexpressions
+        std::uint64_t powCalls;             // made for "^2"
+        std::uint64_t powCallsSaved;        // by the square memo
+    };
+    Savings savings() const;
+
 private:
-    enum class Op : std::uint8_t {
-        Constant,
-        Load,
-        Negate,
-        Identity,  // unary "+"
-        BadUnary,  // unary "*", "/", "^": fails when reached
-        Add,
-        Subtract,
-        Multiply,
-        Divide,
-        Power,
-        // The same operations with a folded constant c as one operand.
-        AddConstant,       // x + c
-        SubtractConstant,  // x - c
-        ConstantSubtract,  // c - x
-        MultiplyConstant,  // x * c
-        DivideConstant,    // x / c
-        ConstantDivide,    // c / x
-        PowerConstant,     // x ^ c
-        Square,            // x ^ 2
-        // A subexpression whose arguments did not change is not computed
-        // again: Cached pushes the kept value and jumps over the code up to
-        // and including its Keep, or falls through into it; Keep stores the
-        // value computed.
-        Cached,
-        Keep,
-        Sin,
-        Cos,
-        Tg,
-        Ctg,
-        Arcsin,
-        Arccos,
-        Arctg,
-        Arcctg,
-        Exp,
-        Ln,
-        Log10,
-        Log2,
-        Abs,
-        Sqrt,
-        Sinh,
-        Cosh,
-    };
-    struct Instruction {
-        Op op;
-        std::int32_t slot;
-        double value;
-    };
     struct Slot {
         std::string name;
         bool bound = false;
@@ -149,21 +109,20 @@ private:
     };
 
     void compile(const std::string& formula);
-    std::vector<Token> tokenize(const std::string& formula) const;
-    void checkSyntax(const std::vector<Token>& list) const;
-    void resolveOperators(std::vector<Token>& list) const;
-    void toPostfix(std::vector<Token> list);
-    void translate();
     void store(const std::string& name, double v);
     void prepare();
     double evaluateSlowly();
     double evaluateChecked();
-    double run();
+    double runProgram()
+    {
+        engine::Machine m{values.data(), stack.data(), changed, cache, squares};
+        return engine::run(folded, m);
+    }
     double finish(double r)
     {
         changed = 0;
-        if (keepsToDrop)
-            dropUselessKeeps();
+        if (cache.wantsDrop())
+            cache.dropUseless(folded);
         result = r;
         resultBad = !(r == r) || r > kLargest || r < -kLargest;
         if (resultBad)
@@ -177,9 +136,6 @@ private:
         return result;
     }
     [[noreturn]] static void throwBadResult();
-    double square(double x);
-    static double apply(Op op, double a, double b);
-    static double applyUnary(Op op, double x);
 
     static constexpr double kLargest = 1.7976931348623157e308;
 
@@ -188,19 +144,13 @@ private:
     std::vector<Slot> slotTable;              // the variables the formula uses
     std::vector<double> values;               // their values, by slot
     std::vector<std::uint64_t> argumentBits;  // by slot: its bit if an argument, else 0
-    std::vector<Instruction> code;            // the program, translated
-    std::vector<Instruction> folded;          // the same with constants folded
+    std::vector<engine::Instruction> code;    // the program, translated
+    std::vector<engine::Instruction> folded;  // the same with constants folded
     std::vector<double> stack;
-    struct Kept {
-        std::uint64_t arguments;  // the bits of the arguments it depends on
-        std::uint32_t skip;       // instructions from its Cached to its Keep
-        std::uint32_t misses;     // consecutive recomputations
-        double value;
-    };
-    void dropUselessKeeps();
-    std::vector<Kept> kept;
-    std::uint64_t changed = 0;  // arguments bound anew since the last evaluation
-    bool keepsToDrop = false;
+    engine::SubexpressionCache cache;
+    engine::SquareMemo squares;
+    Memories memories;
+    std::uint64_t changed = 0;      // arguments bound anew since the last evaluation
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run
     bool prepared = false;
     bool ready = false;  // every slot bound and the program sound
@@ -208,12 +158,4 @@ private:
     double constantValue = 0;
     double result = 0;
     bool resultBad = false;
-    // pow(x, 2) where it may differ from x * x, by the bits of x.
-    static constexpr int kSquareMemoBits = 5;
-    struct SquareMemo {
-        std::uint64_t bits = 0;
-        double value = 0;
-        bool valid = false;
-    };
-    SquareMemo squares[1 << kSquareMemoBits];
 };
