@@ -1,0 +1,211 @@
+// The memories the engine keeps between evaluations (kept subexpressions,
+// the square memo) change no result: every case is evaluated with them on
+// and with them off, bit for bit, and each must show what it saves. The
+// arguments are bound as the adapters bind them: the first value with
+// bindSlot, later only those that moved, with rebindArgument.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/expression.h"
+
+namespace {
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+double fromBits(std::uint64_t b)
+{
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+// An expression whose arguments are bound as the adapters do it.
+class Bound {
+public:
+    Bound(const std::string& formula, const std::vector<std::string>& names,
+          const Expression::Memories& memories)
+        : e(formula, "a = 0.5 b = -0.25")
+    {
+        e.useMemories(memories);
+        for (const std::string& name : names) {
+            slots.push_back(e.slotOf(name));
+            if (slots.back() >= 0)
+                e.markArgument(slots.back());
+            last.push_back(0);
+            fresh.push_back(true);
+        }
+    }
+    // The bits of the result, or those of a quiet NaN tagged "bad" for a bad result.
+    std::uint64_t operator()(const std::vector<double>& args)
+    {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (slots[i] < 0)
+                continue;
+            if (fresh[i]) {
+                e.bindSlot(slots[i], args[i]);
+                fresh[i] = false;
+            } else if (bitsOf(args[i]) != last[i]) {
+                e.rebindArgument(slots[i], args[i]);
+            }
+            last[i] = bitsOf(args[i]);
+        }
+        try {
+            return bitsOf(e.evaluate());
+        } catch (const ExpressionBadResult&) {
+            return kBad;
+        }
+    }
+    Expression::Savings savings() const { return e.savings(); }
+
+    static constexpr std::uint64_t kBad = 0x7ff8badbadbadbadull;
+
+private:
+    Expression e;
+    std::vector<int> slots;
+    std::vector<std::uint64_t> last;
+    std::vector<bool> fresh;
+};
+
+const Expression::Memories kAllOn{};
+const Expression::Memories kAllOff{false, false};
+
+// A quiet NaN with a payload of its own.
+double nan(std::uint64_t payload) { return fromBits(0x7ff8000000000000ull | payload); }
+
+struct MemoryCase {
+    const char* formula;
+    std::vector<std::vector<double>> calls;  // the values of x and y, call by call
+};
+
+std::ostream& operator<<(std::ostream& out, const MemoryCase& c) { return out << "«" << c.formula << "»"; }
+
+// A grid swept row by row, then column by column, as the solvers do.
+std::vector<std::vector<double>> sweeps(double h, int n)
+{
+    std::vector<std::vector<double>> calls;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            calls.push_back({j * h, i * h});
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            calls.push_back({j * h, i * h});
+    return calls;
+}
+
+// Signed zeros, NaNs of different payloads and values that share a memo
+// entry or a kept value, each met again.
+std::vector<std::vector<double>> oddValues()
+{
+    const double zero = 0.0, minusZero = -0.0;
+    const std::vector<double> odd = {zero,      minusZero, nan(1),     nan(2),  -nan(3),
+                                     3.000211656093597, -1.709202194325215e-64, 1e300,
+                                     -1e-300,  0.1,       std::numeric_limits<double>::infinity()};
+    std::vector<std::vector<double>> calls;
+    for (int round = 0; round < 3; ++round)
+        for (double x : odd)
+            for (double y : odd)
+                calls.push_back({x, y});
+    for (double x : odd)  // the same value twice in a row, each argument
+        for (int k = 0; k < 3; ++k)
+            calls.push_back({x, x});
+    return calls;
+}
+
+class MemoryTable : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(MemoryTable, ResultsAreBitIdenticalWithTheMemoriesOff)
+{
+    const MemoryCase& c = GetParam();
+    Bound on(c.formula, {"x", "y"}, kAllOn);
+    Bound off(c.formula, {"x", "y"}, kAllOff);
+    for (std::size_t k = 0; k < c.calls.size(); ++k)
+        ASSERT_EQ(on(c.calls[k]), off(c.calls[k]))
+            << "call " << k << ": x = " << c.calls[k][0] << ", y = " << c.calls[k][1];
+    const Expression::Savings saved = off.savings();
+    EXPECT_EQ(saved.instructionsSkipped, 0u);
+    EXPECT_EQ(saved.powCallsSaved, 0u);
+}
+
+const MemoryCase kMemoryCases[] = {
+    {"sin(x)*cos(y)", sweeps(1.0 / 30, 29)},
+    {"exp(-a*y)*sin(2*pi*x)+x^2*y^2", sweeps(1.0 / 30, 29)},
+    {"(x+y)^2+(x-y)^2*b", sweeps(0.37, 20)},
+    {"1/(sin(x)*y)+1/y^2", oddValues()},
+    {"x^2+y^2+sqrt(x)*ln(y)", oddValues()},
+    {"ctg(x)+ctg(y)+x^y", oddValues()},
+    {"(sin(x)+cos(x))^2*exp(y)^2", oddValues()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemoryTable, ::testing::ValuesIn(kMemoryCases));
+
+TEST(SubexpressionCache, SparesTheCodeOfTheArgumentThatStood)
+{
+    // Over a row only x moves: cos(y) (two instructions) is taken from the
+    // cache at every call but the row's first; sin(x), recomputed at every
+    // call, is never a hit.
+    Bound f("sin(x)*cos(y)", {"x", "y"}, kAllOn);
+    const int n = 29;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            f({j / 30.0, i / 30.0});
+    EXPECT_EQ(f.savings().instructionsSkipped, std::uint64_t{n * (n - 1) * 2});
+}
+
+TEST(SubexpressionCache, KeepsNothingForAFormulaOfOneArgument)
+{
+    Bound f("sin(x)*cos(x)+a", {"x", "y"}, kAllOn);
+    for (int j = 0; j < 100; ++j)
+        f({j / 30.0, 1.0});
+    EXPECT_EQ(f.savings().instructionsSkipped, 0u);
+}
+
+TEST(SquareMemo, CallsPowOncePerValueMetAgain)
+{
+    // Squares the product cannot give (within a hundred-thousandth of an ulp
+    // of a midpoint, where pow rounds away from x * x) need pow; a value met
+    // again is taken from the memo.
+    const double hard[] = {3.000211656093597, -1.709202194325215e-64};
+    Bound on("x^2+y", {"x", "y"}, kAllOn);
+    Bound off("x^2+y", {"x", "y"}, kAllOff);
+    for (int round = 0; round < 10; ++round)
+        for (double x : hard) {
+            ASSERT_EQ(on({x, 1.0}), off({x, 1.0}));
+        }
+    EXPECT_EQ(on.savings().powCalls, 2u);
+    EXPECT_EQ(on.savings().powCallsSaved, 18u);
+    EXPECT_EQ(off.savings().powCalls, 20u);
+}
+
+TEST(SquareMemo, ValuesSharingAnEntryEachGetTheirOwnSquare)
+{
+    // Many more values than the memo has entries, met in turn: every square
+    // must still be pow's own, whatever they evict.
+    std::vector<double> xs;
+    for (std::uint64_t k = 0; xs.size() < 200; ++k) {
+        const double x = fromBits(0x4008000000000000ull + k * 0x0000000123456789ull);
+        double p;
+        if (!engine::squareIsTheProduct(x, p))
+            xs.push_back(x);
+    }
+    Bound on("x^2", {"x", "y"}, kAllOn);
+    for (int round = 0; round < 3; ++round)
+        for (double x : xs) {
+            volatile double two = 2.0;
+            ASSERT_EQ(on({x, 0.0}), bitsOf(std::pow(x, two))) << x;
+        }
+    EXPECT_GT(on.savings().powCalls, xs.size());
+}
+
+}  // namespace
