@@ -15,6 +15,7 @@
 #include "integration.h"
 #include "interpolation.h"
 #include "least_squares.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
         return 1;
     }
     close(log);
-    benchmark::Initialize(&argc, argv);
+    bench::initializeInterleaved(&argc, &argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::remove(logPath.c_str());

@@ -47,9 +47,20 @@ double TextualExpression::evaluate() const
             double r;
             if (t.text == "sin") r = std::sin(x);
             else if (t.text == "cos") r = std::cos(x);
+            else if (t.text == "tg") r = std::tan(x);
+            else if (t.text == "ctg") r = 1.0 / std::tan(x);
+            else if (t.text == "arcsin") r = std::asin(x);
+            else if (t.text == "arccos") r = std::acos(x);
+            else if (t.text == "arctg") r = std::atan(x);
+            else if (t.text == "arcctg") r = 1.5707963267948966 - std::atan(x);
             else if (t.text == "exp") r = std::exp(x);
+            else if (t.text == "log10") r = std::log10(x);
+            else if (t.text == "log2") r = std::log(x) / 0.6931471805599453;
+            else if (t.text == "abs") r = std::fabs(x);
             else if (t.text == "sqrt") r = std::sqrt(x);
-            else r = std::log(x);
+            else if (t.text == "sinh") r = std::sinh(x);
+            else if (t.text == "cosh") r = std::cosh(x);
+            else r = std::log(x);  // "ln"
             stack.back() = r;
             break;
         }

@@ -53,6 +53,7 @@
 #include "sections.h"
 #include "splitting_methods.h"
 #include "widget.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/heat2dbench-bench-XXXXXX"));
     if (!dir.isValid() || chdir(dir.path().toLocal8Bit().constData()) != 0)
         return 2;
-    benchmark::Initialize(&argc, argv);
+    bench::initializeInterleaved(&argc, &argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@
 #include "evolution/time_layers.h"
 #include "log/log_file.h"
 #include "parabolic_setup.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -92,4 +93,4 @@ BENCHMARK(LogFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TARVOLEN_BENCHMARK_MAIN()

@@ -24,6 +24,7 @@
 #include "errors/exception.h"
 #include "engine/number_format.h"
 #include "problem_setup.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -112,4 +113,4 @@ BENCHMARK(Limit30Seidel)->Unit(benchmark::kMillisecond);
 BENCHMARK(Never2x2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SourceSweep)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+TARVOLEN_BENCHMARK_MAIN()

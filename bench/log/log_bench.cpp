@@ -16,6 +16,7 @@
 
 #include "engine/number_format.h"
 #include "log/log_file.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -114,4 +115,4 @@ BENCHMARK(BM_Fprintf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TARVOLEN_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "dsolver.h"
+#include "interleaved_main.h"
 
 namespace {
 std::atomic<std::size_t> heapInUse{0};
@@ -138,4 +139,4 @@ BENCHMARK(adams)->Unit(benchmark::kMillisecond);
 BENCHMARK(shooting)->Unit(benchmark::kMillisecond);
 BENCHMARK(finiteDifferences)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TARVOLEN_BENCHMARK_MAIN()

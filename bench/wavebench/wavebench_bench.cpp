@@ -14,6 +14,7 @@
 
 #include "hyperbolic_setup.h"
 #include "log/log_file.h"
+#include "interleaved_main.h"
 
 namespace {
 
@@ -78,4 +79,4 @@ BENCHMARK(LogFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TARVOLEN_BENCHMARK_MAIN()
