@@ -4,53 +4,43 @@
 
 namespace engine {
 
-double run(const std::vector<Instruction>& code, Machine& m)
+namespace {
+
+// Labels as values (computed goto), which gcc and clang both offer, make
+// the dispatch one indirect jump per instruction.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-label-as-value"
+#endif
+
+#define ENGINE_RUN_NAME runWithFma
+#define ENGINE_RUN_TARGET __attribute__((target("fma")))
+#include "engine/evaluator_loop.inc"
+#undef ENGINE_RUN_NAME
+#undef ENGINE_RUN_TARGET
+
+#define ENGINE_RUN_NAME runWithoutFma
+#define ENGINE_RUN_TARGET
+#include "engine/evaluator_loop.inc"
+#undef ENGINE_RUN_NAME
+#undef ENGINE_RUN_TARGET
+
+#pragma GCC diagnostic pop
+
+double choose(const Instruction* code, const double* vars, double* stack, std::uint64_t changed,
+              EvaluationMemory& memory)
 {
-    // The top of the stack lives in a register; sp points at the value
-    // below it. stack[0] only ever receives the undefined "top" of the
-    // empty stack.
-    double* sp = m.stack;
-    const double* vars = m.values;
-    const Instruction* program = code.data();
-    const std::size_t size = code.size();
-    double top = 0;
-    for (std::size_t ip = 0; ip < size; ++ip) {
-        const Instruction& ins = program[ip];
-        switch (ins.op) {
-        case Op::Constant: *++sp = top; top = ins.value; break;
-        case Op::Load: *++sp = top; top = vars[ins.slot]; break;
-        case Op::Add: top = *sp-- + top; break;
-        case Op::Subtract: top = *sp-- - top; break;
-        case Op::Multiply: top = *sp-- * top; break;
-        case Op::Divide: top = *sp-- / top; break;
-        case Op::Power: top = top == 2.0 ? m.squares(*sp--) : std::pow(*sp--, top); break;
-        case Op::AddConstant: top = top + ins.value; break;
-        case Op::SubtractConstant: top = top - ins.value; break;
-        case Op::ConstantSubtract: top = ins.value - top; break;
-        case Op::MultiplyConstant: top = top * ins.value; break;
-        case Op::DivideConstant: top = top / ins.value; break;
-        case Op::ConstantDivide: top = ins.value / top; break;
-        case Op::PowerConstant: top = std::pow(top, ins.value); break;
-        case Op::Square: top = m.squares(top); break;
-        case Op::Cached: {
-            double kept;
-            if (const std::uint32_t skip = m.cache.look(ins.slot, m.changed, kept)) {
-                *++sp = top;
-                top = kept;
-                ip += skip;
-            }
-            break;
-        }
-        case Op::Keep: m.cache.keep(ins.slot, top); break;
-        case Op::Identity: break;
-        case Op::Negate: top = -top; break;
-        case Op::Sin: top = std::sin(top); break;
-        case Op::Cos: top = std::cos(top); break;
-        case Op::Exp: top = std::exp(top); break;
-        default: top = applyUnary(ins.op, top); break;
-        }
-    }
-    return top;
+    __builtin_cpu_init();
+    const Runner chosen = __builtin_cpu_supports("fma") ? runWithFma : runWithoutFma;
+    runner.store(chosen, std::memory_order_relaxed);
+    return chosen(code, vars, stack, changed, memory);
 }
+
+}  // namespace
+
+// Constant-initialized: right even for a formula evaluated while other
+// static objects are being constructed.
+std::atomic<Runner> runner{choose};
 
 }  // namespace engine

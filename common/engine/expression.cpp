@@ -60,7 +60,7 @@ void Expression::compile(const std::string& formula)
     code = std::move(bytecode.code);
     failAt = bytecode.failAt;
     stack.assign(bytecode.maxDepth + 2, 0.0);
-    prepared = false;
+    prepared = running = false;
 }
 
 int Expression::slotOf(const std::string& name) const
@@ -81,7 +81,7 @@ void Expression::markArgument(int slot)
         argumentBits[k] = std::uint64_t{1} << std::min<std::size_t>(count, 63);
         slotTable[k].argument = true;
     }
-    prepared = false;
+    prepared = running = false;
 }
 
 bool Expression::hasValue(const std::string& name) const
@@ -155,24 +155,32 @@ void Expression::prepare()
         ready = ready && s.bound;
     if (!ready)
         return;
-    folded = optimize(code, argumentBits, values, memories.subexpressions ? &cache : nullptr);
+    folded = optimize(code, argumentBits, values, memories.subexpressions ? &memory.cache : nullptr,
+                      memories.functions ? &memory.functions : nullptr);
     if (!memories.subexpressions)
-        cache.clear();
-    constant = folded.size() == 1 && folded[0].op == Op::Constant;
+        memory.cache.clear();
+    if (!memories.functions)
+        memory.functions.clear();
+    constant = folded.size() == 2 && folded[0].op == Op::Constant;
     constantValue = constant ? folded[0].value : 0.0;
+    running = !constant;
 }
 
 void Expression::useMemories(const Memories& m)
 {
     memories = m;
-    squares.setEnabled(m.squares);
-    prepared = false;
+    memory.squares.setEnabled(m.squares);
+    prepared = running = false;
 }
 
 Expression::Savings Expression::savings() const
 {
-    return {cache.instructionsSkipped(), squares.powCalls(), squares.powCallsSaved()};
+    return {memory.cache.instructionsSkipped(), memory.squares.powCalls(),
+            memory.squares.powCallsSaved(), memory.functions.functionCalls(),
+            memory.functions.functionCallsSaved()};
 }
+
+void Expression::dropUselessKeeps() { engine::dropUselessKeeps(folded, memory.cache); }
 
 void Expression::throwBadResult() { throw ExpressionBadResult(); }
 

@@ -14,16 +14,18 @@
 //
 // The stages live a file each: tokenizer, syntax_check, postfix, bytecode,
 // optimizer, evaluator; the memories the evaluator keeps in
-// subexpression_cache and square_memo. This class is their front: it
+// subexpression_cache, square_memo and function_memo. This class is their front: it
 // compiles once, binds by slot and evaluates many times.
 
 #include "engine/evaluator.h"
+#include "engine/function_memo.h"
 #include "engine/operations.h"
 #include "engine/square_memo.h"
 #include "engine/subexpression_cache.h"
 #include "engine/token.h"
 #include "errors/expression_errors.h"
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -64,7 +66,7 @@ public:
         const std::uint64_t bit = argumentBits[k];
         if (bit == 0 || !slotTable[k].bound) {
             slotTable[k].bound = true;
-            prepared = false;  // a constant changed, or a first value: fold again
+            prepared = running = false;  // a constant changed, or a first value: fold again
         }
         changed |= bit;
         values[k] = v;
@@ -79,10 +81,10 @@ public:
 
     double evaluate()
     {
-        if (prepared && ready) {
+        if (running) {  // prepared, ready, and not a constant
             if (changed == 0)
                 return lastResult();  // nothing moved since the last evaluation
-            return finish(constant ? constantValue : runProgram());
+            return finish(runProgram());
         }
         return evaluateSlowly();
     }
@@ -92,12 +94,15 @@ public:
     struct Memories {
         bool subexpressions = true;
         bool squares = true;
+        bool functions = true;
     };
     void useMemories(const Memories& m);
     struct Savings {
         std::uint64_t instructionsSkipped;  // by kept subexpressions
         std::uint64_t powCalls;             // made for "^2"
         std::uint64_t powCallsSaved;        // by the square memo
+        std::uint64_t functionCalls;        // of the elementary functions
+        std::uint64_t functionCallsSaved;   // by the function memo
     };
     Savings savings() const;
 
@@ -115,23 +120,22 @@ private:
     double evaluateChecked();
     double runProgram()
     {
-        engine::Machine m{values.data(), stack.data(), changed, cache, squares};
-        return engine::run(folded, m);
+        return engine::run(folded.data(), values.data(), stack.data(), changed, memory);
     }
     double finish(double r)
     {
         changed = 0;
-        if (cache.wantsDrop())
-            cache.dropUseless(folded);
+        if (memory.cache.wantsDrop())
+            dropUselessKeeps();
         result = r;
-        resultBad = !(r == r) || r > kLargest || r < -kLargest;
-        if (resultBad)
+        if (!(std::fabs(r) <= kLargest))  // NaN or infinite
             throwBadResult();
         return r;
     }
+    void dropUselessKeeps();
     double lastResult() const
     {
-        if (resultBad)
+        if (!(std::fabs(result) <= kLargest))
             throwBadResult();
         return result;
     }
@@ -147,15 +151,14 @@ private:
     std::vector<engine::Instruction> code;    // the program, translated
     std::vector<engine::Instruction> folded;  // the same with constants folded
     std::vector<double> stack;
-    engine::SubexpressionCache cache;
-    engine::SquareMemo squares;
+    engine::EvaluationMemory memory;
     Memories memories;
     std::uint64_t changed = 0;      // arguments bound anew since the last evaluation
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run
     bool prepared = false;
-    bool ready = false;  // every slot bound and the program sound
+    bool ready = false;    // every slot bound and the program sound
+    bool running = false;  // prepared and ready, with a program to run
     bool constant = false;
     double constantValue = 0;
     double result = 0;
-    bool resultBad = false;
 };

@@ -54,11 +54,7 @@ protected:
             std::uint64_t bits;
             std::memcpy(&bits, &args[i], sizeof bits);
             if (bits != last[i]) {
-                const double rounded = round(args[i]);
-                if (last[i] == kNoValue)
-                    expression.bindSlot(slot[i], rounded);
-                else
-                    expression.rebindArgument(slot[i], rounded);
+                expression.rebindArgument(slot[i], round(args[i]));
                 last[i] = bits;
             }
         }
@@ -70,8 +66,12 @@ private:
     {
         for (std::size_t i = 0; i < N; ++i) {
             slot[i] = expression.slotOf(names[i]);
-            if (slot[i] >= 0)
+            if (slot[i] >= 0) {
+                // Bound now to a value that every first call replaces, so
+                // that a call only ever binds anew.
                 expression.markArgument(slot[i]);
+                expression.bindSlot(slot[i], 0.0);
+            }
             last[i] = kNoValue;
         }
     }

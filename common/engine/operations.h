@@ -12,54 +12,47 @@ namespace engine {
 
 constexpr double kPi = 3.141592653589793;
 
+// Every operation, in the order of their codes; the evaluator's dispatch
+// table is built from the same list.
+//   Constant, Load        push a literal, push a slot's value
+//   Negate, Identity      unary "-" and "+"
+//   BadUnary              unary "*", "/", "^": fails when reached
+//   Add ... Power         the binary operators
+//   AddConstant ...       the same with a folded constant c as one operand:
+//                         x + c, x - c, c - x, x * c, x / c, c / x, x ^ c,
+//                         and x ^ 2 (Square)
+//   AddLoad ...           the same with a slot's value v as the second
+//                         operand, where the code loads it right before the
+//                         operation: x + v, x - v, x * v, x / v, x ^ v, and
+//                         v ^ 2 pushed (SquareLoad)
+//   Cached, Keep          a subexpression whose arguments did not change is
+//                         not computed again: Cached pushes the kept value
+//                         and jumps over the code up to and including its
+//                         Keep, or falls through into it; Keep stores the
+//                         value computed
+//   Return                the end of a folded program
+//   Sin ... Cosh          the elementary functions, in the order of
+//                         kFunctionNames, last
+#define TARVOLEN_ENGINE_OPERATIONS(X)                                                              \
+    X(Constant) X(Load) X(Negate) X(Identity) X(BadUnary)                                          \
+    X(Add) X(Subtract) X(Multiply) X(Divide) X(Power)                                              \
+    X(AddConstant) X(SubtractConstant) X(ConstantSubtract) X(MultiplyConstant) X(DivideConstant)   \
+    X(ConstantDivide) X(PowerConstant) X(Square)                                                   \
+    X(AddLoad) X(SubtractLoad) X(MultiplyLoad) X(DivideLoad) X(PowerLoad) X(SquareLoad)            \
+    X(Cached) X(Keep) X(Return)                                                                    \
+    X(Sin) X(Cos) X(Tg) X(Ctg) X(Arcsin) X(Arccos) X(Arctg) X(Arcctg)                              \
+    X(Exp) X(Ln) X(Log10) X(Log2) X(Abs) X(Sqrt) X(Sinh) X(Cosh)
+
 enum class Op : std::uint8_t {
-    Constant,
-    Load,
-    Negate,
-    Identity,  // unary "+"
-    BadUnary,  // unary "*", "/", "^": fails when reached
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    Power,
-    // The same operations with a folded constant c as one operand.
-    AddConstant,       // x + c
-    SubtractConstant,  // x - c
-    ConstantSubtract,  // c - x
-    MultiplyConstant,  // x * c
-    DivideConstant,    // x / c
-    ConstantDivide,    // c / x
-    PowerConstant,     // x ^ c
-    Square,            // x ^ 2
-    // A subexpression whose arguments did not change is not computed
-    // again: Cached pushes the kept value and jumps over the code up to
-    // and including its Keep, or falls through into it; Keep stores the
-    // value computed.
-    Cached,
-    Keep,
-    // The elementary functions, in the order of kFunctionNames.
-    Sin,
-    Cos,
-    Tg,
-    Ctg,
-    Arcsin,
-    Arccos,
-    Arctg,
-    Arcctg,
-    Exp,
-    Ln,
-    Log10,
-    Log2,
-    Abs,
-    Sqrt,
-    Sinh,
-    Cosh,
+#define TARVOLEN_ENGINE_OPERATION_NAME(name) name,
+    TARVOLEN_ENGINE_OPERATIONS(TARVOLEN_ENGINE_OPERATION_NAME)
+#undef TARVOLEN_ENGINE_OPERATION_NAME
 };
 
 struct Instruction {
     Op op;
-    std::int32_t slot;  // of a Load; of a kept value for Cached and Keep
+    std::int32_t slot;  // of a Load; of a kept value for Cached and Keep; of a
+                        // function's memory
     double value;       // of a Constant and of the operations with a constant
 };
 

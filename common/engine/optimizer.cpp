@@ -4,9 +4,65 @@
 
 namespace engine {
 
+namespace {
+
+bool isCheap(Op op)
+{
+    return !isFunction(op) && op != Op::Power && op != Op::PowerConstant && op != Op::PowerLoad;
+}
+
+// A Load right before the operation that takes it as its second operand
+// becomes one instruction: one dispatch less, and no trip of the value
+// through the stack. Within the code of a kept value or outside, both
+// instructions lie on the same side of every Cached and Keep.
+void fuseLoads(std::vector<Instruction>& code)
+{
+    std::vector<Instruction> fused;
+    fused.reserve(code.size());
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        const Instruction& ins = code[k];
+        if (ins.op == Op::Load && k + 1 < code.size()) {
+            Op op = Op::Load;
+            switch (code[k + 1].op) {
+            case Op::Add: op = Op::AddLoad; break;
+            case Op::Subtract: op = Op::SubtractLoad; break;
+            case Op::Multiply: op = Op::MultiplyLoad; break;
+            case Op::Divide: op = Op::DivideLoad; break;
+            case Op::Power: op = Op::PowerLoad; break;
+            case Op::Square: op = Op::SquareLoad; break;
+            default: break;
+            }
+            if (op != Op::Load) {
+                fused.push_back({op, ins.slot, 0.0});
+                ++k;
+                continue;
+            }
+        }
+        fused.push_back(ins);
+    }
+    code.swap(fused);
+    // A kept value computed by one cheap instruction (v ^ 2 after the
+    // fusion) costs more to look up than to compute.
+    std::vector<Instruction> unwrapped;
+    unwrapped.reserve(code.size());
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        if (code[k].op == Op::Cached && k + 2 < code.size() && code[k + 2].op == Op::Keep &&
+            code[k + 2].slot == code[k].slot && isCheap(code[k + 1].op)) {
+            unwrapped.push_back(code[k + 1]);
+            k += 2;
+            continue;
+        }
+        unwrapped.push_back(code[k]);
+    }
+    code.swap(unwrapped);
+}
+
+}  // namespace
+
 std::vector<Instruction> optimize(const std::vector<Instruction>& code,
                                   const std::vector<std::uint64_t>& argumentBits,
-                                  const std::vector<double>& values, SubexpressionCache* cache)
+                                  const std::vector<double>& values, SubexpressionCache* cache,
+                                  FunctionMemo* functions)
 {
     std::vector<Instruction> folded;
     if (cache)
@@ -106,7 +162,24 @@ std::vector<Instruction> optimize(const std::vector<Instruction>& code,
         }
         }
     }
+    if (functions) {
+        functions->clear();
+        for (Instruction& ins : folded)
+            if (FunctionMemo::remembers(ins.op))
+                ins.slot = functions->add();
+    }
+    fuseLoads(folded);
+    if (cache)
+        cache->measureJumps(folded);
+    folded.push_back({Op::Return, -1, 0.0});
     return folded;
+}
+
+void dropUselessKeeps(std::vector<Instruction>& code, SubexpressionCache& cache)
+{
+    cache.dropUseless(code);
+    fuseLoads(code);
+    cache.measureJumps(code);
 }
 
 }  // namespace engine

@@ -12,14 +12,21 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/function_memo.h"
 #include "engine/subexpression_cache.h"
 
 namespace engine {
 
-// argumentBits and values by slot; cache, if given, is cleared and
-// receives the kept values (none without it).
+// The folded program ends in Return. argumentBits and values by slot. cache and functions, where given, are
+// cleared and receive the kept values and a table for every function
+// instruction worth remembering (none without them).
 std::vector<Instruction> optimize(const std::vector<Instruction>& code,
                                   const std::vector<std::uint64_t>& argumentBits,
-                                  const std::vector<double>& values, SubexpressionCache* cache);
+                                  const std::vector<double>& values, SubexpressionCache* cache,
+                                  FunctionMemo* functions);
+
+// The wrappers of kept values that missed too often taken out of a folded
+// program (see SubexpressionCache), the code made compact again.
+void dropUselessKeeps(std::vector<Instruction>& code, SubexpressionCache& cache);
 
 }  // namespace engine

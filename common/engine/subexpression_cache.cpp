@@ -19,15 +19,19 @@ void SubexpressionCache::dropUseless(std::vector<Instruction>& code)
             continue;
         kept.push_back(ins);
     }
+    code.swap(kept);
+}
+
+void SubexpressionCache::measureJumps(const std::vector<Instruction>& code)
+{
     std::vector<std::size_t> opened(entries.size(), 0);
-    for (std::size_t p = 0; p < kept.size(); ++p) {
-        const std::size_t index = static_cast<std::size_t>(kept[p].slot);
-        if (kept[p].op == Op::Cached)
+    for (std::size_t p = 0; p < code.size(); ++p) {
+        const std::size_t index = static_cast<std::size_t>(code[p].slot);
+        if (code[p].op == Op::Cached)
             opened[index] = p;
-        else if (kept[p].op == Op::Keep)
+        else if (code[p].op == Op::Keep)
             entries[index].skip = static_cast<std::uint32_t>(p - opened[index]);
     }
-    code.swap(kept);
 }
 
 }  // namespace engine

@@ -48,8 +48,11 @@ public:
 
     bool wantsDrop() const { return dropWanted; }
     // Takes the wrappers of the values missed kMissesBeforeDrop times in a
-    // row out of the program and measures the remaining jumps anew.
+    // row out of the program; measureJumps must follow.
     void dropUseless(std::vector<Instruction>& code);
+    // Measures every jump from a Cached to its Keep anew, after a change of
+    // the code between them.
+    void measureJumps(const std::vector<Instruction>& code);
 
     // The instructions the kept values spared, over the expression's life.
     std::uint64_t instructionsSkipped() const { return skipped; }

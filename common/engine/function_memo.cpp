@@ -1,0 +1,30 @@
+#include "engine/function_memo.h"
+
+namespace engine {
+
+std::int32_t FunctionMemo::add()
+{
+    Table t;
+    t.entries.assign(std::size_t{1} << kIndexBits, Entry{kNone, 0.0});
+    tables.push_back(std::move(t));
+    return static_cast<std::int32_t>(tables.size() - 1);
+}
+
+double FunctionMemo::miss(Op op, Table& t, Entry& e, std::uint64_t bits, double x)
+{
+    const double r = compute(op, x);
+    if (r == r) {
+        e.bits = bits;
+        e.value = r;
+    }
+    if (++t.misses == kTrial) {
+        // A table that pays is tried again over the next misses, in case
+        // its arguments stop repeating.
+        t.on = t.hits >= kTrial / 8;
+        t.misses = 0;
+        t.hits = 0;
+    }
+    return r;
+}
+
+}  // namespace engine

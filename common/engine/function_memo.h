@@ -1,0 +1,81 @@
+#pragma once
+
+// A memory of the elementary functions' results, one table per function
+// instruction, keyed on the bits of the argument: the solvers evaluate
+// sin(x), cos(y), exp(x) of the same few abscissas sweep after sweep, and a
+// lookup costs a fraction of the function. Bits, not values, so that -0.0
+// and 0.0 never share an entry; a NaN argument or result is never stored.
+// A table whose arguments seldom repeat (an integration that never meets an
+// abscissa twice) switches itself off after a trial, as it would only cost
+// time there.
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/operations.h"
+
+namespace engine {
+
+class FunctionMemo {
+public:
+    // The functions worth remembering: those that cost more than a lookup.
+    static bool remembers(Op op) { return isFunction(op) && op != Op::Abs && op != Op::Sqrt; }
+
+    void clear() { tables.clear(); }
+    // A table for one more function instruction; its index.
+    std::int32_t add();
+
+    // op applied to x, from the table `index` where it was met before.
+    double apply(Op op, std::int32_t index, double x)
+    {
+        Table& t = tables[static_cast<std::size_t>(index)];
+        if (!t.on || x != x)
+            return compute(op, x);
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        Entry& e = t.entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits)];
+        if (e.bits == bits) {
+            ++t.hits;
+            ++saved;
+            return e.value;
+        }
+        return miss(op, t, e, bits, x);
+    }
+
+    // The function calls made through the memo's instructions, and those it saved.
+    std::uint64_t functionCalls() const { return calls; }
+    std::uint64_t functionCallsSaved() const { return saved; }
+
+    // A table is tried over kTrial misses; with fewer than kTrial / 8 hits
+    // meanwhile it is switched off for good.
+    static constexpr std::uint32_t kTrial = 1024;
+
+private:
+    static constexpr int kIndexBits = 8;
+    // The bits of a NaN: no entry is ever made for a NaN.
+    static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
+    struct Entry {
+        std::uint64_t bits;
+        double value;
+    };
+    struct Table {
+        std::vector<Entry> entries;
+        std::uint32_t misses = 0;
+        std::uint64_t hits = 0;
+        bool on = true;
+    };
+
+    double compute(Op op, double x)
+    {
+        ++calls;
+        return applyUnary(op, x);
+    }
+    double miss(Op op, Table& t, Entry& e, std::uint64_t bits, double x);
+
+    std::vector<Table> tables;
+    std::uint64_t calls = 0;
+    std::uint64_t saved = 0;
+};
+
+}  // namespace engine
