@@ -161,9 +161,7 @@ void Expression::prepare()
         memory.cache.clear();
     if (!memories.functions)
         memory.functions.clear();
-    constant = folded.size() == 2 && folded[0].op == Op::Constant;
-    constantValue = constant ? folded[0].value : 0.0;
-    running = !constant;
+    running = true;
 }
 
 void Expression::useMemories(const Memories& m)
@@ -190,7 +188,7 @@ double Expression::evaluateSlowly()
         prepare();
     if (!ready)
         return evaluateChecked();
-    return finish(constant ? constantValue : runProgram());
+    return finish(runProgram());
 }
 
 double Expression::evaluateChecked()

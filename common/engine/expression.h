@@ -81,7 +81,7 @@ public:
 
     double evaluate()
     {
-        if (running) {  // prepared, ready, and not a constant
+        if (running) {  // prepared and ready
             if (changed == 0)
                 return lastResult();  // nothing moved since the last evaluation
             return finish(runProgram());
@@ -157,8 +157,6 @@ private:
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run
     bool prepared = false;
     bool ready = false;    // every slot bound and the program sound
-    bool running = false;  // prepared and ready, with a program to run
-    bool constant = false;
-    double constantValue = 0;
+    bool running = false;  // prepared and ready
     double result = 0;
 };

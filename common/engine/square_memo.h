@@ -16,10 +16,10 @@ namespace engine {
 // x * x equals pow(x, 2) whenever x^2 is not close to the midpoint between
 // two doubles: x * x is correctly rounded and the runtime library's pow is
 // within 0.54 ulp of the exact value, so where the exact square lies within
-// 0.4 ulp of x * x, pow cannot pick the other neighbour. fma gives the exact
+// 0.444 ulp of x * x, pow cannot pick the other neighbour. fma gives the exact
 // error of the product. Below a power of two the neighbours are half as far
 // apart, so there the product must lie closer still. The others (about one
-// in five) go to pow itself.
+// in ten) go to pow itself.
 //
 // Inline, so that the evaluator, compiled once more for processors with a
 // fused multiply-add, gets the error of the product in one instruction;
@@ -35,11 +35,11 @@ inline bool squareIsTheProduct(double x, double& p)
     constexpr std::uint64_t high = std::uint64_t{1023 + 1000} << 52;
     if (bits - low > high - low)
         return false;
-    // p + 1.25 error, rounded once, stays p exactly when |error| is within
-    // 0.4 ulp of p, or within 0.2 ulp below a power of two, where the
-    // neighbour below is half as far.
+    // p + 1.125 error, rounded once, stays p exactly when |error| is within
+    // 0.444 ulp of p, or within 0.222 ulp below a power of two, where the
+    // neighbour below is half as far (0.556 of its ulp from the exact square).
     const double error = std::fma(x, x, -p);
-    return std::fma(error, 1.25, p) == p;
+    return std::fma(error, 1.125, p) == p;
 }
 
 // pow(x, 2) from the runtime library itself, with the exponent read through
@@ -66,7 +66,7 @@ public:
 private:
     double remembered(double x);
 
-    static constexpr int kIndexBits = 5;
+    static constexpr int kIndexBits = 8;
     // The bits of a NaN: no entry is ever made for a NaN.
     static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
     struct Entry {

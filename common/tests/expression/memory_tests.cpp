@@ -1,5 +1,5 @@
 // The memories the engine keeps between evaluations (kept subexpressions,
-// the square memo) change no result: every case is evaluated with them on
+// the square memo, the function memo) change no result: every case is evaluated with them on
 // and with them off, bit for bit, and each must show what it saves. The
 // arguments are bound as the adapters bind them: the first value with
 // bindSlot, later only those that moved, with rebindArgument.
@@ -79,7 +79,7 @@ private:
 };
 
 const Expression::Memories kAllOn{};
-const Expression::Memories kAllOff{false, false};
+const Expression::Memories kAllOff{false, false, false};
 
 // A quiet NaN with a payload of its own.
 double nan(std::uint64_t payload) { return fromBits(0x7ff8000000000000ull | payload); }
@@ -136,6 +136,7 @@ TEST_P(MemoryTable, ResultsAreBitIdenticalWithTheMemoriesOff)
     const Expression::Savings saved = off.savings();
     EXPECT_EQ(saved.instructionsSkipped, 0u);
     EXPECT_EQ(saved.powCallsSaved, 0u);
+    EXPECT_EQ(saved.functionCallsSaved, 0u);
 }
 
 const MemoryCase kMemoryCases[] = {
@@ -146,6 +147,8 @@ const MemoryCase kMemoryCases[] = {
     {"x^2+y^2+sqrt(x)*ln(y)", oddValues()},
     {"ctg(x)+ctg(y)+x^y", oddValues()},
     {"(sin(x)+cos(x))^2*exp(y)^2", oddValues()},
+    {"arctg(1/sin(x))+arctg(1/tg(y))", oddValues()},
+    {"exp(x*y)*ln(x)+sinh(y)/cosh(x)", sweeps(0.37, 40)},  // 1600 products: entries shared
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemoryTable, ::testing::ValuesIn(kMemoryCases));
@@ -206,6 +209,59 @@ TEST(SquareMemo, ValuesSharingAnEntryEachGetTheirOwnSquare)
             ASSERT_EQ(on({x, 0.0}), bitsOf(std::pow(x, two))) << x;
         }
     EXPECT_GT(on.savings().powCalls, xs.size());
+}
+
+TEST(FunctionMemo, CallsAFunctionOnlyForArgumentsNotMetBefore)
+{
+    // Over repeated sweeps sin and cos meet 29 arguments each; every call
+    // after the first sweep is taken from the memory.
+    const Expression::Memories functionsOnly{false, false, true};
+    Bound f("sin(x)*cos(y)", {"x", "y"}, functionsOnly);
+    const int n = 29, sweepCount = 4;
+    for (int s = 0; s < sweepCount; ++s)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                f({j / 30.0, i / 30.0});
+    const Expression::Savings saved = f.savings();
+    const std::uint64_t evaluations = 2u * sweepCount * n * n;
+    EXPECT_EQ(saved.functionCalls + saved.functionCallsSaved, evaluations);
+    EXPECT_LE(saved.functionCalls, std::uint64_t{2 * n * n});  // at most the first sweep's
+}
+
+TEST(FunctionMemo, TellsMinusZeroFromZero)
+{
+    // arctg(1/sin(-0)) is -pi/2, arctg(1/sin(0)) is pi/2: one entry for both
+    // would give one of them the other's value.
+    Bound f("arctg(1/sin(x))+0*y", {"x", "y"}, kAllOn);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(f({0.0, 1.0}), bitsOf(1.5707963267948966));
+        EXPECT_EQ(f({-0.0, 1.0}), bitsOf(-1.5707963267948966));
+    }
+    EXPECT_EQ(f.savings().functionCallsSaved, 12u);  // two arguments, each met four times
+}
+
+TEST(FunctionMemo, NeverStoresANaN)
+{
+    Bound f("sin(x)+y", {"x", "y"}, kAllOn);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(f({nan(1), 1.0}), Bound::kBad);
+        EXPECT_EQ(f({nan(2), 1.0}), Bound::kBad);
+    }
+    EXPECT_EQ(f.savings().functionCallsSaved, 0u);
+    EXPECT_EQ(f.savings().functionCalls, 6u);
+}
+
+TEST(FunctionMemo, StopsWhereArgumentsDoNotRepeat)
+{
+    // An integration meets every abscissa once: after its trial the memory
+    // is no longer consulted, not even for an argument met before.
+    Bound f("exp(x)+y", {"x", "y"}, kAllOn);
+    for (int k = 0; k < 3000; ++k)
+        f({k * 1e-3, 1.0});
+    const std::uint64_t saved = f.savings().functionCallsSaved;
+    f({1.0, 1.0});
+    f({1.0, 2.0});
+    EXPECT_EQ(f.savings().functionCallsSaved, saved);
 }
 
 }  // namespace
