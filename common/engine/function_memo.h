@@ -5,9 +5,10 @@
 // sin(x), cos(y), exp(x) of the same few abscissas sweep after sweep, and a
 // lookup costs a fraction of the function. Bits, not values, so that -0.0
 // and 0.0 never share an entry; a NaN argument or result is never stored.
-// A table whose arguments seldom repeat (an integration that never meets an
-// abscissa twice) switches itself off after a trial, as it would only cost
-// time there.
+// A table starts small; where its arguments seldom repeat in it, it grows
+// once (a grid of 30 x 30 nodes meets 841 products x*y over and over), and
+// where they seldom repeat even then (an integration that never meets an
+// abscissa twice) it switches itself off, as it would only cost time there.
 
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,7 @@ public:
             return compute(op, x);
         std::uint64_t bits;
         std::memcpy(&bits, &x, sizeof bits);
-        Entry& e = t.entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits)];
+        Entry& e = t.entries[(bits * 0x9E3779B97F4A7C15ull) >> t.shift];
         if (e.bits == bits) {
             ++t.hits;
             ++saved;
@@ -47,12 +48,14 @@ public:
     std::uint64_t functionCalls() const { return calls; }
     std::uint64_t functionCallsSaved() const { return saved; }
 
-    // A table is tried over kTrial misses; with fewer than kTrial / 8 hits
-    // meanwhile it is switched off for good.
+    // A table is tried over kTrial misses: a small one (kSmallBits index
+    // bits) with fewer than three hits a miss meanwhile grows to kLargeBits;
+    // a large one with fewer than kTrial / 8 hits is switched off for good.
     static constexpr std::uint32_t kTrial = 1024;
+    static constexpr int kSmallBits = 8;
+    static constexpr int kLargeBits = 11;
 
 private:
-    static constexpr int kIndexBits = 8;
     // The bits of a NaN: no entry is ever made for a NaN.
     static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
     struct Entry {
@@ -61,6 +64,7 @@ private:
     };
     struct Table {
         std::vector<Entry> entries;
+        int shift = 64 - kSmallBits;
         std::uint32_t misses = 0;
         std::uint64_t hits = 0;
         bool on = true;

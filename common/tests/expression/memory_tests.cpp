@@ -251,6 +251,21 @@ TEST(FunctionMemo, NeverStoresANaN)
     EXPECT_EQ(f.savings().functionCalls, 6u);
 }
 
+TEST(FunctionMemo, GrowsForTheNodesOfAGrid)
+{
+    // arctg(x*y) meets 841 products per sweep, more than a small table
+    // holds: it grows, and most calls of later sweeps are saved.
+    const Expression::Memories functionsOnly{false, false, true};
+    Bound f("arctg(x*y)", {"x", "y"}, functionsOnly);
+    const int n = 29, sweepCount = 20;
+    for (int s = 0; s < sweepCount; ++s)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                f({j / 30.0, i / 30.0});
+    const Expression::Savings saved = f.savings();
+    EXPECT_GT(saved.functionCallsSaved, 3 * saved.functionCalls);
+}
+
 TEST(FunctionMemo, StopsWhereArgumentsDoNotRepeat)
 {
     // An integration meets every abscissa once: after its trial the memory
