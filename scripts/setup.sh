@@ -9,6 +9,7 @@
 # sanitizers' reports.
 packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev \
 libgtest-dev libbenchmark-dev libmuparser-dev fonts-texgyre fonts-dejavu-core \
+libfparser-dev \
 clang libclang-rt-14-dev llvm-14 \
 lintian desktop-file-utils appstream file dpkg-dev"
 
