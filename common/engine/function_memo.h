@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/keyed_by_bits.h"
 #include "engine/operations.h"
 
 namespace engine {
@@ -33,9 +34,8 @@ public:
         Table& t = tables[static_cast<std::size_t>(index)];
         if (!t.on || x != x)
             return compute(op, x);
-        std::uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        Entry& e = t.entries[(bits * 0x9E3779B97F4A7C15ull) >> t.shift];
+        const std::uint64_t bits = bitsOf(x);
+        KeyedValue& e = t.entries[entryOf(bits, t.indexBits)];
         if (e.bits == bits) {
             ++t.hits;
             ++saved;
@@ -56,15 +56,9 @@ public:
     static constexpr int kLargeBits = 11;
 
 private:
-    // The bits of a NaN: no entry is ever made for a NaN.
-    static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
-    struct Entry {
-        std::uint64_t bits;
-        double value;
-    };
     struct Table {
-        std::vector<Entry> entries;
-        int shift = 64 - kSmallBits;
+        std::vector<KeyedValue> entries;  // no entry is ever made for a NaN
+        int indexBits = kSmallBits;
         std::uint32_t misses = 0;
         std::uint64_t hits = 0;
         bool on = true;
@@ -75,7 +69,7 @@ private:
         ++calls;
         return applyUnary(op, x);
     }
-    double miss(Op op, Table& t, Entry& e, std::uint64_t bits, double x);
+    double miss(Op op, Table& t, KeyedValue& e, std::uint64_t bits, double x);
 
     std::vector<Table> tables;
     std::uint64_t calls = 0;

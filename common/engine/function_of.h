@@ -51,8 +51,7 @@ protected:
         for (std::size_t i = 0; i < N; ++i) {
             if (slot[i] < 0)
                 continue;
-            std::uint64_t bits;
-            std::memcpy(&bits, &args[i], sizeof bits);
+            const std::uint64_t bits = engine::bitsOf(args[i]);
             if (bits != last[i]) {
                 expression.rebindArgument(slot[i], round(args[i]));
                 last[i] = bits;
@@ -72,12 +71,9 @@ private:
                 expression.markArgument(slot[i]);
                 expression.bindSlot(slot[i], 0.0);
             }
-            last[i] = kNoValue;
+            last[i] = engine::kNoKey;  // never the bits of an argument that passed the check
         }
     }
-
-    // The bits of a NaN: never those of an argument that passed the check.
-    static constexpr std::uint64_t kNoValue = 0x7ff8dead00000000ull;
 
     Expression expression;
     int slot[N];

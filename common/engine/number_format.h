@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/keyed_by_bits.h"
+
 // Writes v as "%lg" would into buf (at least kLgBufferSize bytes, no NUL is
 // added) and returns the end of the text.
 constexpr int kLgBufferSize = 32;
@@ -104,30 +106,25 @@ class SixDigitRounder {
 public:
     SixDigitRounder()
     {
-        for (Entry& e : entries) {
-            e.bits = kNone;
-            std::memcpy(&e.rounded, &kNone, sizeof e.rounded);
-        }
+        // An empty entry answers a NaN of its own bits with that NaN, as the
+        // rounding would.
+        double none;
+        std::memcpy(&none, &engine::kNoKey, sizeof none);
+        for (engine::KeyedValue& e : entries)
+            e = {engine::kNoKey, none};
     }
     double operator()(double v)
     {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        Entry& e = entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits)];
+        const std::uint64_t bits = engine::bitsOf(v);
+        engine::KeyedValue& e = entries[engine::entryOf(bits, kIndexBits)];
         if (e.bits != bits) {
             e.bits = bits;
-            e.rounded = roundToSixDigits(v);
+            e.value = roundToSixDigits(v);
         }
-        return e.rounded;
+        return e.value;
     }
 
 private:
     static constexpr int kIndexBits = 8;
-    // The bits of a NaN, which is never rounded here.
-    static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
-    struct Entry {
-        std::uint64_t bits;
-        double rounded;
-    };
-    Entry entries[1 << kIndexBits];
+    engine::KeyedValue entries[1 << kIndexBits];
 };

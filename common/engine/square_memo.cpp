@@ -13,19 +13,18 @@ double libraryPowOfTwo(double x)
 
 SquareMemo::SquareMemo()
 {
-    for (Entry& e : entries)
-        e = {kNone, 0.0};
+    for (KeyedValue& e : entries)
+        e = {kNoKey, 0.0};
 }
 
 double SquareMemo::remembered(double x)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint64_t bits = bitsOf(x);
     if (!enabled || x != x) {
         ++calls;
         return libraryPowOfTwo(x);
     }
-    Entry& e = entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits)];
+    KeyedValue& e = entries[entryOf(bits, kIndexBits)];
     if (e.bits != bits) {
         ++calls;
         e.bits = bits;

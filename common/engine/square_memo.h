@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/keyed_by_bits.h"
+
 namespace engine {
 
 // x * x where it equals pow(x, 2) (p receives it); false where it may not.
@@ -67,13 +69,7 @@ private:
     double remembered(double x);
 
     static constexpr int kIndexBits = 8;
-    // The bits of a NaN: no entry is ever made for a NaN.
-    static constexpr std::uint64_t kNone = 0x7ff8dead00000000ull;
-    struct Entry {
-        std::uint64_t bits;
-        double value;
-    };
-    Entry entries[1 << kIndexBits];
+    KeyedValue entries[1 << kIndexBits];  // no entry is ever made for a NaN
     bool enabled = true;
     std::uint64_t calls = 0;
     std::uint64_t saved = 0;

@@ -153,17 +153,24 @@ const MemoryCase kMemoryCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemoryTable, ::testing::ValuesIn(kMemoryCases));
 
+// The interior nodes of a 30 x 30 grid, swept row by row `times` times.
+constexpr int kNodes = 29;
+void sweepGrid(Bound& f, int times)
+{
+    for (int s = 0; s < times; ++s)
+        for (int i = 1; i <= kNodes; ++i)
+            for (int j = 1; j <= kNodes; ++j)
+                f({j / 30.0, i / 30.0});
+}
+
 TEST(SubexpressionCache, SparesTheCodeOfTheArgumentThatStood)
 {
     // Over a row only x moves: cos(y) (two instructions) is taken from the
     // cache at every call but the row's first; sin(x), recomputed at every
     // call, is never a hit.
     Bound f("sin(x)*cos(y)", {"x", "y"}, kAllOn);
-    const int n = 29;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            f({j / 30.0, i / 30.0});
-    EXPECT_EQ(f.savings().instructionsSkipped, std::uint64_t{n * (n - 1) * 2});
+    sweepGrid(f, 1);
+    EXPECT_EQ(f.savings().instructionsSkipped, std::uint64_t{kNodes * (kNodes - 1) * 2});
 }
 
 TEST(SubexpressionCache, KeepsNothingForAFormulaOfOneArgument)
@@ -217,15 +224,12 @@ TEST(FunctionMemo, CallsAFunctionOnlyForArgumentsNotMetBefore)
     // after the first sweep is taken from the memory.
     const Expression::Memories functionsOnly{false, false, true};
     Bound f("sin(x)*cos(y)", {"x", "y"}, functionsOnly);
-    const int n = 29, sweepCount = 4;
-    for (int s = 0; s < sweepCount; ++s)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                f({j / 30.0, i / 30.0});
+    const int times = 4;
+    sweepGrid(f, times);
     const Expression::Savings saved = f.savings();
-    const std::uint64_t evaluations = 2u * sweepCount * n * n;
-    EXPECT_EQ(saved.functionCalls + saved.functionCallsSaved, evaluations);
-    EXPECT_LE(saved.functionCalls, std::uint64_t{2 * n * n});  // at most the first sweep's
+    EXPECT_EQ(saved.functionCalls + saved.functionCallsSaved,
+              std::uint64_t{2 * times * kNodes * kNodes});
+    EXPECT_LE(saved.functionCalls, std::uint64_t{2 * kNodes * kNodes});  // at most the first sweep's
 }
 
 TEST(FunctionMemo, TellsMinusZeroFromZero)
@@ -257,11 +261,7 @@ TEST(FunctionMemo, GrowsForTheNodesOfAGrid)
     // holds: it grows, and most calls of later sweeps are saved.
     const Expression::Memories functionsOnly{false, false, true};
     Bound f("arctg(x*y)", {"x", "y"}, functionsOnly);
-    const int n = 29, sweepCount = 20;
-    for (int s = 0; s < sweepCount; ++s)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                f({j / 30.0, i / 30.0});
+    sweepGrid(f, 20);
     const Expression::Savings saved = f.savings();
     EXPECT_GT(saved.functionCallsSaved, 3 * saved.functionCalls);
 }
