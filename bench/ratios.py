@@ -73,9 +73,10 @@ def main():
 
     groups = {}
     for name, v in values.items():
-        family, _, argument = name.partition("/")
-        groups.setdefault(argument, {})[family] = v
-    families = sorted({name.partition("/")[0] for name in values})
+        family, slash, argument = name.partition("/")
+        if slash:
+            groups.setdefault(argument, {})[family] = v
+    families = sorted({name.partition("/")[0] for name in values if "/" in name})
     others = [f for f in families if f != args.base]
 
     context = data.get("context", {})
@@ -96,13 +97,14 @@ def main():
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
     for r in [header] + rows:
         print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)))
-    singles = sorted(n for n in values if "/" not in n or len(groups[n.partition("/")[2]]) < 2)
+    singles = sorted(n for n in values
+                     if "/" not in n or len(groups[n.partition("/")[2]]) < 2)
     for name in singles:
         print(f"{name}: {values[name]:.2f}")
 
     # The engine's goals, where the run is expression_bench's.
     goals = []
-    for argument, g in groups.items():
+    for argument, g in sorted(groups.items(), key=lambda item: (len(item[0]), item[0])):
         label = labels.get(f"{args.base}/{argument}")
         if args.base != "Engine" or label is None or "Engine" not in g:
             continue
