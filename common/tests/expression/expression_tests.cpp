@@ -398,6 +398,54 @@ TEST(Expression, SquaringNextToAMidpointIsTheLibrarysPow)
     }
 }
 
+struct PlainCase {
+    const char* formula;
+    double (*plain)(double x, double y);
+};
+
+std::ostream& operator<<(std::ostream& out, const PlainCase& c) { return out << "«" << c.formula << "»"; }
+
+// Loads fused into the operations they feed, folded constants on either
+// side, squares, kept values: each formula against its plain arithmetic.
+const PlainCase kPlainCases[] = {
+    {"x+y", [](double x, double y) { return x + y; }},
+    {"x-y*x", [](double x, double y) { return x - y * x; }},
+    {"x/y-y/x", [](double x, double y) { return x / y - y / x; }},
+    {"x^y", [](double x, double y) { return libraryPow(x, y); }},
+    {"x*x*y^2", [](double x, double y) { return x * x * libraryPow(y, 2); }},
+    {"(x-y)^2+(y-x)^3", [](double x, double y) { return libraryPow(x - y, 2) + libraryPow(y - x, 3); }},
+    {"2-x+y*3-x/4+4/y", [](double x, double y) { return 2 - x + y * 3 - x / 4 + 4 / y; }},
+    {"sin(x)*y+cos(y)/x-exp(-y)*x", [](double x, double y) {
+         return std::sin(x) * y + std::cos(y) / x - std::exp(-y) * x;
+     }},
+};
+
+class PlainTable : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainTable, FusedAndKeptOperationsAgreeWithPlainArithmetic)
+{
+    const PlainCase& c = GetParam();
+    FunctionOfXY f(c.formula);
+    const double h = 0.125;  // exact in six digits, so no rounding to model
+    auto check = [&](double x, double y) {
+        const double expected = c.plain(x, y);
+        if (std::isfinite(expected))
+            ASSERT_EQ(f(x, y), expected) << "x = " << x << ", y = " << y;
+        else
+            ASSERT_THROW(f(x, y), ExpressionBadResult) << "x = " << x << ", y = " << y;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j)
+                check(j * h, i * h);
+        for (int j = -8; j <= 8; ++j)
+            for (int i = -8; i <= 8; ++i)
+                check(j * h, i * h);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainTable, ::testing::ValuesIn(kPlainCases));
+
 TEST(Adapters, RoundArgumentsToSixSignificantDigits)
 {
     FunctionOfX f("x");
