@@ -4,7 +4,7 @@
 // argument names. The observable contract is that of binding the text
 // "x = %lg t = %lg" and evaluating: every argument takes part rounded to six
 // significant digits, a NaN or infinite argument fails with
-// ExpressionBadResult before anything is bound, and the constants text given
+// ExpressionBadResult before anything is evaluated, and the constants text given
 // at construction stays bound. The arguments are rounded numerically and put
 // straight into the formula's slots; an argument that repeats (x along a row,
 // t over a whole layer) is not rounded again.
@@ -45,17 +45,21 @@ public:
 protected:
     double at(const std::array<double, N>& args)
     {
-        for (double v : args)
-            if (!isFiniteArgument(v))
-                throw ExpressionBadResult();
+        // An argument whose bits did not change passed the check before:
+        // last only ever holds the bits of a finite value.
         for (std::size_t i = 0; i < N; ++i) {
-            if (slot[i] < 0)
+            if (slot[i] < 0) {
+                if (!isFiniteArgument(args[i]))
+                    throw ExpressionBadResult();
                 continue;
-            const std::uint64_t bits = engine::bitsOf(args[i]);
-            if (bits != last[i]) {
-                expression.rebindArgument(slot[i], round(args[i]));
-                last[i] = bits;
             }
+            const std::uint64_t bits = engine::bitsOf(args[i]);
+            if (bits == last[i])
+                continue;
+            if (!isFiniteArgument(args[i]))
+                throw ExpressionBadResult();
+            expression.rebindArgument(slot[i], round(args[i]));
+            last[i] = bits;
         }
         return expression.evaluate();
     }
@@ -66,12 +70,12 @@ private:
         for (std::size_t i = 0; i < N; ++i) {
             slot[i] = expression.slotOf(names[i]);
             if (slot[i] >= 0) {
-                // Bound now to a value that every first call replaces, so
-                // that a call only ever binds anew.
+                // Bound now to 0, which is its own rounding, so that a call
+                // only ever binds anew.
                 expression.markArgument(slot[i]);
                 expression.bindSlot(slot[i], 0.0);
             }
-            last[i] = engine::kNoKey;  // never the bits of an argument that passed the check
+            last[i] = engine::bitsOf(0.0);
         }
     }
 
