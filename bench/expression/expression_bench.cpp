@@ -91,19 +91,6 @@ void runSweeps(benchmark::State& state, F& f, int k)
     state.SetLabel(kFormulas[k].text);
 }
 
-class EngineFunction {
-public:
-    explicit EngineFunction(const Formula& formula)
-        : xt(std::string(formula.second) == "t"), fxt(formula.text, kConstants),
-          fxy(formula.text, kConstants) {}
-    double operator()(double u, double v) { return xt ? fxt(u, v) : fxy(u, v); }
-
-private:
-    bool xt;
-    FunctionOfXT fxt;
-    FunctionOfXY fxy;
-};
-
 class TextFunction {
 public:
     explicit TextFunction(const Formula& formula)
@@ -142,8 +129,14 @@ private:
 
 void Engine(benchmark::State& state, int k)
 {
-    EngineFunction f(kFormulas[k]);
-    runSweeps(state, f, k);
+    const Formula& formula = kFormulas[k];
+    if (std::string(formula.second) == "t") {
+        FunctionOfXT f(formula.text, kConstants);
+        runSweeps(state, f, k);
+    } else {
+        FunctionOfXY f(formula.text, kConstants);
+        runSweeps(state, f, k);
+    }
 }
 
 void Textual(benchmark::State& state, int k)
@@ -251,7 +244,10 @@ std::uint64_t bitsOf(double v)
 bool engineAgreesWithTextPath()
 {
     for (const Formula& formula : kFormulas) {
-        EngineFunction engine(formula);
+        const bool xt = std::string(formula.second) == "t";
+        FunctionOfXT fxt(formula.text, kConstants);
+        FunctionOfXY fxy(formula.text, kConstants);
+        auto engine = [&](double u, double v) { return xt ? fxt(u, v) : fxy(u, v); };
         TextFunction text(formula);
         for (int s = 0; s < 3; ++s)
             for (int i = 1; i <= kNodes; ++i)
