@@ -9,6 +9,7 @@
 
 #include "errors.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "window/time_layer_field.h"
 
 Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
@@ -20,6 +21,8 @@ Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
                   form.result.solution,
                   [this](int) { return timeLayerField(storedLayers(), form.result.solution); });
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
+    for (QwtPlot* plot : {form.result.plot_graph, form.result.plot_error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
     setCLocale();
 }
 
@@ -56,6 +59,16 @@ void Widget::calculate()
     if (method == &forward && form.grid.sigma->value() > 0.5)
         throw BadSigma();
 
+    std::unique_ptr<ParabolicProblem> problem = readProblem();
+    problem->solve(logFileName);
+
+    result.keep(std::move(problem));
+    showResult(result->layerCount - 1);
+    field.resultChanged();
+}
+
+std::unique_ptr<ParabolicProblem> Widget::readProblem()
+{
     auto problem = std::make_unique<ParabolicProblem>();
     ParabolicProblem& p = *problem;
     p.a = form.eq_a->value();
@@ -68,12 +81,7 @@ void Widget::calculate()
     readConditionsAndGrid(p, constants);
     p.setApproximation(*approximation);
     p.setMethod(*method);
-
-    p.solve(logFileName);
-
-    result.keep(std::move(problem));
-    showResult(result->layerCount - 1);
-    field.resultChanged();
+    return problem;
 }
 
 QString Widget::helpText() const

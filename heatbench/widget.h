@@ -3,6 +3,8 @@
 // The heatbench window: the parabolic problem typed by the user, the choice
 // of scheme and boundary approximation, the calculation and its result page.
 
+#include <memory>
+
 #include "approximations.h"
 #include "form.h"
 #include "parabolic_problem.h"
@@ -30,6 +32,11 @@ private slots:
 
 private:
     void calculate() override;
+    // The current inputs as a problem, its scheme and approximation bound
+    // to it; solved by calculate and by every grid of the order study.
+    std::unique_ptr<ParabolicProblem> readProblem();
+    // "Порядок сходимости…" (order_study.cpp).
+    void studyOrder();
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;

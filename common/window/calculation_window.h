@@ -70,6 +70,10 @@ protected:
     virtual void clearResults() = 0;
     virtual QString helpText() const = 0;
 
+    // body in the window's guard, as the handlers run: a failure shows its
+    // one box. Returns whether body succeeded.
+    bool guarded(const std::function<void()>& body) const { return guard(body); }
+
     LogName logFileName;
 
 private slots:
