@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "window/time_layer_field.h"
 
 Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
@@ -21,6 +22,8 @@ Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
                   form.result.solution,
                   [this](int) { return timeLayerField(storedLayers(), form.result.solution); });
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
+    for (QwtPlot* plot : {form.result.plot_graph, form.result.plot_error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
     setCLocale();
 }
 
@@ -64,6 +67,16 @@ void Widget::calculate()
     if (method == &forward && std::fabs(form.grid.sigma->value()) > 1.0)
         throw BadSigma();
 
+    std::unique_ptr<HyperbolicProblem> problem = readProblem();
+    problem->solve(logFileName);
+
+    result.keep(std::move(problem));
+    showResult(result->layerCount - 1);
+    field.resultChanged();
+}
+
+std::unique_ptr<HyperbolicProblem> Widget::readProblem()
+{
     auto problem = std::make_unique<HyperbolicProblem>();
     HyperbolicProblem& p = *problem;
     p.a = form.eq_a->value();
@@ -84,12 +97,7 @@ void Widget::calculate()
     p.setMethod(*method);
     p.setApproximation(*approximation);
     p.setInitApproximation(*initApproximation);
-
-    p.solve(logFileName);
-
-    result.keep(std::move(problem));
-    showResult(result->layerCount - 1);
-    field.resultChanged();
+    return problem;
 }
 
 QString Widget::helpText() const

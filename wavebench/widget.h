@@ -4,6 +4,8 @@
 // of scheme, initial and boundary approximation, the calculation and its
 // result page.
 
+#include <memory>
+
 #include "approximations.h"
 #include "form.h"
 #include "hyperbolic_problem.h"
@@ -33,6 +35,11 @@ private slots:
 
 private:
     void calculate() override;
+    // The current inputs as a problem, its schemes and approximations bound
+    // to it; solved by calculate and by every grid of the order study.
+    std::unique_ptr<HyperbolicProblem> readProblem();
+    // "Порядок сходимости…" (order_study.cpp).
+    void studyOrder();
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
