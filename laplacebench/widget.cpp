@@ -15,6 +15,7 @@
 #include "window/boundary_condition.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "window/reporting_guard.h"
 
 namespace {
@@ -43,6 +44,8 @@ Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", paren
                   });
     clearResults();
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
+    for (QwtPlot* plot : {form.plot_graph, form.plot_error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
 }
 
 void Widget::clearInputs()
@@ -105,10 +108,11 @@ void Widget::setDirection(int direction)
     drawSections();
 }
 
-FunctionOfXY Widget::analyticSolution() const
+FunctionOfXY Widget::analyticSolution() const { return analyticSolution(*problem); }
+
+FunctionOfXY Widget::analyticSolution(const EllipticProblem& p) const
 {
-    return FunctionOfXY(formulaText(form.solution),
-                        constantsText(problem->bx, problem->by, problem->c));
+    return FunctionOfXY(formulaText(form.solution), constantsText(p.bx, p.by, p.c));
 }
 
 void Widget::drawSections()
@@ -137,6 +141,18 @@ void Widget::drawErrorCurve()
 
 void Widget::calculate()
 {
+    std::unique_ptr<EllipticProblem> solved = readProblem();
+    solved->solve(logFileName);
+
+    problem.keep(std::move(solved));
+    for (QSpinBox* box : form.sectionBoxes)
+        box->setMaximum(sectionIndexMaximum(*problem, sliceDirection));
+    drawSections();
+    field.resultChanged();
+}
+
+std::unique_ptr<EllipticProblem> Widget::readProblem()
+{
     auto solved = std::make_unique<EllipticProblem>();
     EllipticProblem& p = *solved;
     p.bx = form.eq_bx->value();
@@ -162,13 +178,7 @@ void Widget::calculate()
     p.omega = form.omega->value();
     p.eps = std::pow(10.0, form.epsilon->value());
     p.setMethod(currentMethod);
-    p.solve(logFileName);
-
-    problem.keep(std::move(solved));
-    for (QSpinBox* box : form.sectionBoxes)
-        box->setMaximum(sectionIndexMaximum(*problem, sliceDirection));
-    drawSections();
-    field.resultChanged();
+    return solved;
 }
 
 void Widget::moveSection(int k, int value)

@@ -4,6 +4,8 @@
 // Liebmann or the Seidel method, and three sections of the solution at fixed
 // x or at fixed y beside the analytic solution, with the error curve.
 
+#include <memory>
+
 #include "elliptic_problem.h"
 #include "form.h"
 #include "methods.h"
@@ -38,6 +40,11 @@ private slots:
 
 private:
     void calculate() override;
+    // The current inputs as a problem, its method bound to it; solved by
+    // calculate and by every grid of the order study.
+    std::unique_ptr<EllipticProblem> readProblem();
+    // "Порядок сходимости…" (order_study.cpp).
+    void studyOrder();
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
@@ -54,6 +61,7 @@ private:
     // U(x, y) from the solution line edit, bound to the coefficients of the
     // last calculation.
     FunctionOfXY analyticSolution() const;
+    FunctionOfXY analyticSolution(const EllipticProblem& p) const;
 
     LiebmannMethod liebmann;
     SeidelMethod seidel;
