@@ -14,6 +14,7 @@
 #include "window/boundary_condition.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "window/reporting_guard.h"
 
 namespace {
@@ -42,6 +43,8 @@ Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", paren
                   });
     clearResults();
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
+    for (QwtPlot* plot : {form.plot_graph, form.plot_error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
 }
 
 void Widget::clearInputs()
@@ -87,6 +90,17 @@ void Widget::resetSectionIndices()
 
 void Widget::calculate()
 {
+    std::unique_ptr<ParabolicProblem2D> solved = readProblem();
+    solved->solve(logFileName);
+
+    problem.keep(std::move(solved));
+    resetSectionIndices();
+    drawSections();
+    field.resultChanged();
+}
+
+std::unique_ptr<ParabolicProblem2D> Widget::readProblem()
+{
     auto solved = std::make_unique<ParabolicProblem2D>();
     ParabolicProblem2D& p = *solved;
     p.a = form.eq_a->value();
@@ -112,13 +126,7 @@ void Widget::calculate()
     p.K = form.grid_K->value() + 1;
     p.tau = form.grid_tau->value();
     p.setMethod(currentMethod);
-
-    p.solve(logFileName);
-
-    problem.keep(std::move(solved));
-    resetSectionIndices();
-    drawSections();
-    field.resultChanged();
+    return solved;
 }
 
 QString Widget::helpText() const
@@ -204,7 +212,12 @@ FunctionOfXYT Widget::analyticSolution() const
 {
     // U keeps the coefficients of the last calculation, not those now in
     // the spin boxes.
-    return FunctionOfXYT(formulaText(form.solution), constantsText(problem->a, problem->b));
+    return analyticSolution(*problem);
+}
+
+FunctionOfXYT Widget::analyticSolution(const ParabolicProblem2D& p) const
+{
+    return FunctionOfXYT(formulaText(form.solution), constantsText(p.a, p.b));
 }
 
 void Widget::drawSections()

@@ -4,6 +4,8 @@
 // choice of splitting, and three sections of the solution through (x, y, t)
 // beside the analytic solution, with the error curve.
 
+#include <memory>
+
 #include "form.h"
 #include "parabolic_problem_2d.h"
 #include "sections.h"
@@ -42,6 +44,11 @@ private slots:
 
 private:
     void calculate() override;
+    // The current inputs as a problem, its method bound to it; solved by
+    // calculate and by every grid of the order study.
+    std::unique_ptr<ParabolicProblem2D> readProblem();
+    // "Порядок сходимости…" (order_study.cpp).
+    void studyOrder();
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
@@ -56,6 +63,7 @@ private:
     // would cause.
     void resetSectionIndices();
     FunctionOfXYT analyticSolution() const;
+    FunctionOfXYT analyticSolution(const ParabolicProblem2D& p) const;
     void drawSections();
     void drawSection(int m);
     void drawErrorCurve();

@@ -318,3 +318,12 @@ double largestDifference(const std::vector<double>& a, const std::vector<double>
         largest = std::max(largest, std::fabs(a[i] - b[i]));
     return a.size() == b.size() ? largest : std::nan("");
 }
+
+bool variesInTime(const std::function<double(double)>& f, double T)
+{
+    const double first = f(0);
+    for (double t : {T / 7, T / 3, T / 2, T})
+        if (f(t) != first)
+            return true;
+    return false;
+}

@@ -106,3 +106,6 @@ void refuseStudy(QWidget* parent);
 
 // The largest |a_i − b_i|.
 double largestDifference(const std::vector<double>& a, const std::vector<double>& b);
+
+// Whether a function of t takes other values over [0; T] than at 0.
+bool variesInTime(const std::function<double(double)>& f, double T);

@@ -122,13 +122,3 @@ bool studyTimeLayerOrder(QWidget* window, const TimeLayerInputs& in, const std::
     study.series.push_back(series);
     return runOrderStudy(window, study);
 }
-
-// Whether a function of t takes other values over [0; T] than at 0.
-inline bool variesInTime(const std::function<double(double)>& f, double T)
-{
-    const double first = f(0);
-    for (double t : {T / 7, T / 3, T / 2, T})
-        if (f(t) != first)
-            return true;
-    return false;
-}
