@@ -21,16 +21,13 @@
 #include "errors.h"
 #include "form.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "errors/file_errors.h"
 #include "errors/older_errors.h"
 #include "window/older_log.h"
 #include "window/older_reporting.h"
 
 namespace {
-
-// Numbers that go into composed formulas: general format, six significant
-// digits.
-std::string numberText(double v) { return QString::number(v, 'g', 6).toStdString(); }
 
 bool allFinite(const Vector& values)
 {
@@ -80,6 +77,8 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     setupGrid(solutionGrid, form->plot);
     setupGrid(errorGrid, form->plot_error);
     insertLegend(form->plot, legend);
+    for (QwtPlot* plot : {form->plot, form->plot_error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
     numericCurve.setPen(QPen(Qt::blue));
     numericCurve.setTitle(QString::fromUtf8("Числ."));
     analyticCurve.setPen(QPen(Qt::red));
@@ -198,91 +197,66 @@ void Widget::on_calcButton_clicked()
     });
 }
 
-void Widget::calculate()
+double Widget::stepOf(const OdeTask& task) const
+{
+    const double h = form->h->value();
+    return h > task.b - task.a ? task.b - task.a : h;
+}
+
+OdeTask Widget::readTask() const
 {
     Form& f = *form;
-    clearResults();
-    setCLocale();
-    Vector initial{0, 0};
-
-    const std::string R = readFormula(f.eq_r, "1");
-    const std::string P = readFormula(f.eq_p, "0");
-    const std::string Q = readFormula(f.eq_q, "0");
-    const std::string F0 = readFormula(f.eq_f, "0");
-    std::string system = "-(" + P + ")*z-(" + Q + ")*y-(" + F0 + ")";
+    OdeTask task;
+    task.R = readFormula(f.eq_r, "1");
+    task.P = readFormula(f.eq_p, "0");
+    task.Q = readFormula(f.eq_q, "0");
+    task.F0 = readFormula(f.eq_f, "0");
+    task.system = "-(" + task.P + ")*z-(" + task.Q + ")*y-(" + task.F0 + ")";
 
     const double a = f.leftX->value();
     const double b = f.rightX->value();
     if (b <= a)
         throw IncorrectBordersException();
+    task.a = a;
+    task.b = b;
 
-    double h = f.h->value();
-    if (h > b - a)
-        h = b - a;
-
-    double alpha = 0, beta = 0, delta = 0, gamma = 0, y0 = 0, y1 = 0;
     const bool boundaryValue = methodIndex == 3 || methodIndex == 4;
     if (boundaryValue) {
-        alpha = f.alpha->value();
-        beta = f.beta->value();
-        delta = f.delta->value();
-        gamma = f.gamma->value();
-        if (alpha * alpha + beta * beta < 1e-6 || gamma * gamma + delta * delta < 1e-6)
+        task.alpha = f.alpha->value();
+        task.beta = f.beta->value();
+        task.delta = f.delta->value();
+        task.gamma = f.gamma->value();
+        if (task.alpha * task.alpha + task.beta * task.beta < 1e-6 ||
+            task.gamma * task.gamma + task.delta * task.delta < 1e-6)
             throw IncorrectBoundaryConditionsException();
-        y0 = f.y0->value();
-        y1 = f.y1->value();
-        system = "(" + system + ")/(" + R + ")";
+        task.y0 = f.y0->value();
+        task.y1 = f.y1->value();
+        task.system = "(" + task.system + ")/(" + task.R + ")";
     } else {
-        initial = Vector{f.init_y->value(), f.init_y_der->value()};
+        task.initial = Vector{f.init_y->value(), f.init_y_der->value()};
     }
 
     // A malformed formula, a variable other than x or a value that is not
     // finite at a is reported before anything is computed; r is checked even
     // where the Cauchy methods do not use it.
-    for (const std::string* formula : {&R, &P, &Q, &F0}) {
+    for (const std::string* formula : {&task.R, &task.P, &task.Q, &task.F0}) {
         FunctionOfX check(*formula);
         check(a);
     }
+    task.eps = std::pow(10.0, f.eps->value());
+    return task;
+}
 
-    OdeSystem F(system);
-
-    Vector u, v;
-    int order = 4;
-    switch (methodIndex) {
-    case 0:
-        u = eulerSolve(F, initial, a, b, h);
-        v = eulerSolve(F, initial, a, b, 2 * h);
-        order = 1;
-        break;
-    case 1:
-        u = rungeKuttaSolve(F, initial, a, b, h);
-        v = rungeKuttaSolve(F, initial, a, b, 2 * h);
-        break;
-    case 2:
-        u = adamsSolve(F, initial, a, b, h);
-        v = adamsSolve(F, initial, a, b, 2 * h);
-        break;
-    case 3: {
-        const FunctionOfYZ phi(numberText(delta) + "*y+(" + numberText(gamma) + ")*z-(" +
-                               numberText(y1) + ")");
-        const bool betaIsZero = std::fabs(beta) < 1e-8;
-        const FunctionOfX g(betaIsZero ? numberText(y0 / alpha)
-                                       : numberText(-alpha / beta) + "*x+(" +
-                                             numberText(y0 / beta) + ")");
-        const double eps = std::pow(10.0, f.eps->value());
-        u = shootingSolve(F, g, phi, a, b, h, eps, betaIsZero);
-        v = shootingSolve(F, g, phi, a, b, 2 * h, eps, betaIsZero);
-        break;
-    }
-    default: {
-        const FunctionOfX r(R), p(P), q(Q), m("-(" + F0 + ")");
-        u = finiteDifferenceSolve(r, p, q, m, alpha, beta, y0, delta, gamma, y1, a, b, h);
-        v = finiteDifferenceSolve(r, p, q, m, alpha, beta, y0, delta, gamma, y1, a, b, 2 * h);
-        order = 2;
-        break;
-    }
-    }
-    const Vector E = rungeRombergEstimate(u, v, h, 2 * h, order);
+void Widget::calculate()
+{
+    clearResults();
+    setCLocale();
+    const OdeTask task = readTask();
+    const double h = stepOf(task);
+    const Vector u = task.solve(methodIndex, h);
+    const Vector v = task.solve(methodIndex, 2 * h);
+    const double a = task.a;
+    const Vector E = rungeRombergEstimate(u, v, h, 2 * h, methodOrder(methodIndex));
     // An overflowing solution is no result, and no plot gets its samples.
     if (!allFinite(u) || !allFinite(E))
         throw SolverBadResult();

@@ -9,6 +9,7 @@
 
 #include "log/calculation_log.h"
 #include "numerics/linalg.h"
+#include "ode_task.h"
 
 class Form;
 class FunctionOfX;
@@ -42,6 +43,13 @@ private:
     void setCauchyLayout();
     void setBoundaryLayout();
     void calculate();
+    // The inputs as a problem any method solves (IncorrectBordersException,
+    // IncorrectBoundaryConditionsException, the formula errors).
+    OdeTask readTask() const;
+    // h, at most b − a.
+    double stepOf(const OdeTask& task) const;
+    // "Порядок сходимости…" (order_study.cpp).
+    void studyOrder();
     void plotNumerical(const Vector& values, const Vector& estimate, double start, double step);
     void plotAnalytic(FunctionOfX& formula);
     void updateDeltaError();

@@ -16,12 +16,7 @@
 
 #include <QString>
 
-#include "log/log_file.h"
-
 class QWidget;
-
-// The solves of a study write no log.
-inline const char* studyLog() { return "/dev/null"; }
 
 // A grid that could not be solved, with the text its row shows. Each
 // program turns its own errors into this (order_study_errors.h for the
