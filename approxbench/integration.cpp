@@ -6,24 +6,22 @@
 #include <limits>
 #include <sstream>
 
-namespace {
-
-enum class Rule { Rectangles, Trapezoids, Simpson };
-
-double integrate(Rule rule, FunctionOfX& f, double x1, double x2, double h)
+double integrate(QuadratureRule rule, FunctionOfX& f, double x1, double x2, double h,
+                 std::ostream& trace)
 {
+    using Rule = QuadratureRule;
     switch (rule) {
     case Rule::Rectangles:
-        std::cerr << "Integration with rectangles method..." << std::endl;
+        trace << "Integration with rectangles method..." << std::endl;
         break;
     case Rule::Trapezoids:
-        std::cerr << "Integration with trapezoidal method..." << std::endl;
+        trace << "Integration with trapezoidal method..." << std::endl;
         break;
     case Rule::Simpson:
-        std::cerr << "Integration with Simpson method..." << std::endl;
+        trace << "Integration with Simpson method..." << std::endl;
         break;
     }
-    std::cerr << "x1 = " << x1 << "   x2 = " << x2 << "   h = " << h << std::endl;
+    trace << "x1 = " << x1 << "   x2 = " << x2 << "   h = " << h << std::endl;
 
     const double g = x1 > x2 ? -h : h;
     const int parts = static_cast<int>((x2 - x1) / g + 0.999999);
@@ -56,31 +54,30 @@ double integrate(Rule rule, FunctionOfX& f, double x1, double x2, double h)
         std::ostringstream line;
         line << "Part: " << k << "   x_left = " << left << "   x_right = " << right
              << "   Result: " << shown << '\n';
-        std::cerr << line.str() << std::flush;
+        trace << line.str() << std::flush;
         total += part;
     }
     if (rule == Rule::Simpson)
         total /= 6;
-    std::cerr << "Total: " << total << std::endl;
-    std::cerr << std::endl;
+    trace << "Total: " << total << std::endl;
+    trace << std::endl;
     return total;
 }
 
-}  // namespace
 
 double integrateRectangles(FunctionOfX& f, double x1, double x2, double h)
 {
-    return integrate(Rule::Rectangles, f, x1, x2, h);
+    return integrate(QuadratureRule::Rectangles, f, x1, x2, h, std::cerr);
 }
 
 double integrateTrapezoids(FunctionOfX& f, double x1, double x2, double h)
 {
-    return integrate(Rule::Trapezoids, f, x1, x2, h);
+    return integrate(QuadratureRule::Trapezoids, f, x1, x2, h, std::cerr);
 }
 
 double integrateSimpson(FunctionOfX& f, double x1, double x2, double h)
 {
-    return integrate(Rule::Simpson, f, x1, x2, h);
+    return integrate(QuadratureRule::Simpson, f, x1, x2, h, std::cerr);
 }
 
 double rungeRomberg(double f1, double f2, double h1, double h2, int p)

@@ -9,7 +9,16 @@
 // step signed toward x2, so a last part shorter than a millionth of h is left
 // out; with x1 > x2 the result is the oriented integral from x1 to x2.
 
+#include <ostream>
+
 #include "engine/function_of.h"
+
+enum class QuadratureRule { Rectangles, Trapezoids, Simpson };
+
+// The rule with its trace written to the given stream (the order study
+// gives one that keeps nothing); the three below write it to standard error.
+double integrate(QuadratureRule rule, FunctionOfX& f, double x1, double x2, double h,
+                 std::ostream& trace);
 
 double integrateRectangles(FunctionOfX& f, double x1, double x2, double h);
 double integrateTrapezoids(FunctionOfX& f, double x1, double x2, double h);

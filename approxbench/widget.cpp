@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "differentiation.h"
 #include "form.h"
 #include "window/frame.h"
+#include "window/plot_menu.h"
 #include "engine/function_of.h"
 #include "integration.h"
 #include "interpolation.h"
@@ -93,6 +95,9 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     curve1.setPen(QPen(Qt::darkGreen));
     curve2.setPen(QPen(Qt::blue));
     curve3.setPen(QPen(Qt::black));
+    // Only the integration task has steps to study.
+    orderStudyAction = addPlotMenuAction(form->plot, "orderStudy", "Порядок сходимости…",
+                                         [this] { studyOrder(); });
     setCLocale();
     openLog();
     on_checkInterpolation_clicked();
@@ -164,6 +169,7 @@ void Widget::selectTask(Task selected)
     configureTable(pointCount[task], tableRows[task]);
 
     Form& f = *form;
+    orderStudyAction->setVisible(task == Integration);
     setShown({f.label_f, f.exprFunc}, task == Interpolation || task == Integration);
     setShown({f.label_n, f.n}, task == Interpolation);
     setShown({f.label_x1, f.x1}, task != LeastSquares);

@@ -12,6 +12,7 @@
 #include "spin_box_delegate.h"
 
 class Form;
+class QAction;
 class FunctionOfX;
 
 class Widget : public QWidget {
@@ -51,6 +52,10 @@ private:
     void configureTable(int columns, int rows);
     void selectTask(Task selected);
     FunctionOfX readFormula() const;
+    // "Порядок сходимости…" (order_study.cpp), shown for the integration
+    // task only.
+    void studyOrder();
+    QAction* orderStudyAction = nullptr;
     Points readInterpolationNodes(FunctionOfX& f) const;
     Points readTabulatedNodes() const;
     double cell(int row, int column) const;

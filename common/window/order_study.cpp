@@ -80,6 +80,10 @@ void addRows(StudyResult& result, const StudySeries& series, const std::vector<S
     for (std::size_t k = 1; k < count; ++k) {
         const StudyRow& coarser = rows[k - 1];
         StudyRow& finer = rows[k];
+        if (series.estimate && !coarser.failed && !finer.failed &&
+            !solved[k - 1].values.empty() && !solved[k].values.empty())
+            finer.estimate = number(series.estimate(solved[k - 1].values[0], solved[k].values[0],
+                                                    coarser.step, finer.step));
         if (coarser.hasError && finer.hasError && finer.error > 0 && coarser.error > 0) {
             finer.order = std::log2(coarser.error / finer.error);
             finer.hasOrder = true;
@@ -96,10 +100,11 @@ public:
 
 void fillTable(QTableWidget* table, const StudyResult& result)
 {
-    const QStringList headings{text("Метод"), text("Шаги"),
-                               result.selfConvergence ? text("|u_h − u_h/2|")
-                                                      : text("Погрешность"),
-                               text("Порядок p"), text("Порядок метода")};
+    QStringList headings{text("Метод"), text("Шаги"),
+                         result.selfConvergence ? text("|u_h − u_h/2|") : text("Погрешность"),
+                         text("Порядок p"), text("Порядок метода")};
+    if (!result.estimateHeading.isEmpty())
+        headings.push_back(result.estimateHeading);
     table->setColumnCount(headings.size());
     table->setHorizontalHeaderLabels(headings);
     table->setRowCount(static_cast<int>(result.rows.size()));
@@ -108,8 +113,8 @@ void fillTable(QTableWidget* table, const StudyResult& result)
         const QString error = r.failed ? r.failure : r.hasError ? number(r.error) : QString();
         const QString cells[] = {r.series, r.steps, error,
                                  r.hasOrder ? QString::number(r.order, 'f', 2) : QString(),
-                                 r.expected};
-        for (int column = 0; column < 5; ++column) {
+                                 r.expected, r.estimate};
+        for (int column = 0; column < headings.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             table->setItem(row, column, item);
@@ -232,6 +237,7 @@ bool runOrderStudy(QWidget* parent, const OrderStudy& study)
 
     StudyResult result;
     result.selfConvergence = !study.series.empty() && !study.series.front().exact;
+    result.estimateHeading = study.estimateHeading;
     int done = 0;
     for (const StudySeries& s : study.series) {
         std::vector<Solved> solved;

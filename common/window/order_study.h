@@ -45,12 +45,19 @@ struct StudySeries {
     QString expectedText;
     // The analytic values at the shared nodes; none: self-convergence.
     std::function<std::vector<double>()> exact;
+    // An estimate the program itself gives from a coarser and a finer grid
+    // (their first values and steps), shown beside the finer; none: no
+    // such column.
+    std::function<double(double coarser, double finer, double coarserStep, double finerStep)>
+        estimate;
 };
 
 struct OrderStudy {
     // How the other steps follow the first, and what else the study fixes.
     QString rule;
     std::vector<StudySeries> series;
+    // The heading of the estimates' column, where the series have them.
+    QString estimateHeading;
 };
 
 // One row of the table.
@@ -66,11 +73,13 @@ struct StudyRow {
     double order = 0;
     bool hasOrder = false;
     QString expected;
+    QString estimate;
 };
 
 // The rows of a study whose grids were all solved (or failed one by one).
 struct StudyResult {
     bool selfConvergence = false;
+    QString estimateHeading;  // empty: no estimates
     std::vector<StudyRow> rows;
     std::vector<double> expectedOrders;  // one per series, for the slopes
 };
