@@ -400,12 +400,13 @@ TEST_F(HeatbenchWindow, APlotMenuEntryFollowsSaveImageAndRunsItsHandler)
     int runs = 0;
     QAction* action = addPlotMenuAction(plot, "extraAction", "Проверка", [&runs] { ++runs; });
     const QList<QAction*> actions = plotExplorer(plot)->menu()->actions();
-    // After the explorer's two entries and the field view's.
-    ASSERT_EQ(actions.size(), 4);
+    // After the explorer's two entries, the field view's and the order study's.
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0]->objectName(), QStringLiteral("saveImageAction"));
     EXPECT_EQ(actions[1]->objectName(), QStringLiteral("saveDataAction"));
     EXPECT_EQ(actions[2]->objectName(), QStringLiteral("fieldAction"));
-    EXPECT_EQ(actions[3], action);
+    EXPECT_EQ(actions[3]->objectName(), QStringLiteral("orderStudy"));
+    EXPECT_EQ(actions[4], action);
     EXPECT_EQ(action->objectName(), QStringLiteral("extraAction"));
     EXPECT_EQ(action->text(), utf8("Проверка"));
     action->trigger();
