@@ -14,6 +14,9 @@ targets=""
 for p in $programs; do
   targets="$targets ${p}_screenshots"
 done
+case " $programs " in
+  *" heatbench "*) targets="$targets heatbench_order_study_screenshot" ;;
+esac
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$root/build" -j "$(nproc)" --target $targets
@@ -28,4 +31,12 @@ for p in $programs; do
   fi
   rm -rf "$work"
 done
+# heatbench's order study as docs/heatbench-order-study.png.
+case " $programs " in
+  *" heatbench "*)
+    if ! QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$root/build/tools/screenshots/heatbench_order_study_screenshot" "$root/docs"; then
+      status=1
+    fi ;;
+esac
 exit $status

@@ -174,7 +174,7 @@ void fillPlot(QwtPlot* plot, const StudyResult& result)
                 sy.push_back(y0 * std::pow(step / x0, p));
             }
             auto* slope = new QwtPlotCurve(text("Наклон p = ") + QString::number(p));
-            slope->setPen(colour.lighter(150), 1, Qt::DashLine);
+            slope->setPen(QColor(Qt::darkGray), 1.5, Qt::DashLine);
             slope->setSamples(sx, sy);
             slope->attach(plot);
         }
