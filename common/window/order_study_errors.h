@@ -9,7 +9,7 @@
 #include "log/log_file.h"
 #include "window/order_study.h"
 
-inline const char* studyLog() { return "/dev/null"; }
+inline LogFile studyLog() { return LogFile(); }
 
 template <class Solve>
 auto withGridFailures(Solve solve) -> decltype(solve())
