@@ -115,6 +115,11 @@ TEST_F(WindowLog, ThatCannotBeWrittenCompletelyFailsWithOneBoxAndNoResult)
 TEST_F(WindowLog, TwoWindowsOfOneSecondHaveALogEach)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
+        // Each attempt in a folder of its own: a window of an attempt that
+        // straddled a second must not take the next attempt's plain name.
+        QTemporaryDir attemptDirectory(directory->path() + QStringLiteral("/attempt-XXXXXX"));
+        ASSERT_TRUE(attemptDirectory.isValid());
+        ASSERT_EQ(chdir(attemptDirectory.path().toLocal8Bit().constData()), 0);
         const std::time_t start = std::time(nullptr);
         Widget first;
         const std::string firstName = logOf(first);
