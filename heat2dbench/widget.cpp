@@ -13,6 +13,8 @@
 #include "solution_field.h"
 #include "window/boundary_condition.h"
 #include "window/form_widgets.h"
+#include "window/calculation_keys.h"
+#include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
 #include "window/reporting_guard.h"
@@ -45,6 +47,9 @@ Widget::Widget(QWidget* parent) : CalculationWindow(runGuarded, "result-", paren
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     for (QwtPlot* plot : {form.plot_graph, form.plot_error})
         addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
+    addExamplesButton(this, form.tab_input, 464, 270, programExamples(),
+                      {[this] { clearInputs(); }, [this] { clearResults(); }});
+    calculateOnEnter(form.tab_input, form.calcButton);
 }
 
 void Widget::clearInputs()

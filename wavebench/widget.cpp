@@ -9,6 +9,8 @@
 #include <QRadioButton>
 
 #include "errors.h"
+#include "window/calculation_keys.h"
+#include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
 #include "window/time_layer_field.h"
@@ -24,6 +26,9 @@ Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     for (QwtPlot* plot : {form.result.plot_graph, form.result.plot_error})
         addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
+    addExamplesButton(this, form.tab_input, 480, 440, programExamples(),
+                      {[this] { clearInputs(); }, [this] { clearResults(); }});
+    calculateOnEnter(form.tab_input, form.calcButton);
     setCLocale();
 }
 

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QTabWidget>
 
+#include "window/calculation_keys.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
 
@@ -61,11 +62,12 @@ CalculationWindow::CalculationWindow(ReportingGuard guard, const char* logPrefix
 
 void CalculationWindow::on_calcButton_clicked()
 {
-    runCalculation(guard, [this] {
+    const bool succeeded = runCalculation(guard, [this] {
         clearResults();
         setCLocale();
         calculate();
     });
+    showCalculationOutcome(this, succeeded);
 }
 
 void CalculationWindow::on_clearButton_clicked()
