@@ -20,6 +20,8 @@
 
 #include "errors.h"
 #include "form.h"
+#include "window/calculation_keys.h"
+#include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
 #include "errors/file_errors.h"
@@ -87,6 +89,10 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     clearInputs();
     clearResults();
     composeLogFileName();
+    // In the method frame, right of the longest method's name.
+    addExamplesButton(this, form->frame_4, 320, 84, programExamples(),
+                      {[this] { clearInputs(); }, [this] { clearResults(); }});
+    calculateOnEnter(form->tab, form->calcButton);
     setCLocale();
 }
 
@@ -188,13 +194,16 @@ std::string Widget::readFormula(const QLineEdit* edit, const char* defaultFormul
 
 void Widget::on_calcButton_clicked()
 {
-    runOlderGuarded(OlderHandler::OdebenchCalculation, [this] {
+    bool succeeded = false;
+    runOlderGuarded(OlderHandler::OdebenchCalculation, [this, &succeeded] {
         try {
             calculate();
+            succeeded = true;
         } catch (const SolverBadResult&) {
             showError(QString::fromUtf8("Результат расчетов не определен либо равен бесконечности"));
         }
     });
+    showCalculationOutcome(this, succeeded);
 }
 
 double Widget::stepOf(const OdeTask& task) const

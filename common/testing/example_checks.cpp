@@ -141,11 +141,21 @@ void expectEnterInSolutionOnlyRedraws(QWidget* window)
 
 void expectClearRestoresStartValues(QWidget* window)
 {
-    const auto start = inputSnapshot(window);
+    // The choices are left out: "Очистить" of odebench keeps the method and
+    // that of approxbench the task, as they always did.
+    auto values = [window] {
+        auto all = inputSnapshot(window);
+        decltype(all) typed;
+        for (const auto& v : all)
+            if (!window->findChild<QRadioButton*>(QString::fromStdString(v.first)))
+                typed.push_back(v);
+        return typed;
+    };
+    const auto start = values();
     EXPECT_TRUE(chooseExample(window, 0).empty());
-    EXPECT_NE(inputSnapshot(window), start);
+    EXPECT_NE(values(), start);
     window->findChild<QPushButton*>(QStringLiteral("clearButton"))->click();
-    EXPECT_EQ(inputSnapshot(window), start);
+    EXPECT_EQ(values(), start);
 }
 
 bool onlySuccess(const std::vector<BoxRecord>& boxes)
@@ -230,11 +240,15 @@ void expectExamplesButtonFits(QWidget* window, const std::vector<Example>& examp
     EXPECT_EQ(button->text(), utf8("Примеры"));
     EXPECT_EQ(button->toolTip(),
               utf8("Заполнить поля одной из классических задач с известным решением"));
-    EXPECT_EQ(coveredSibling(button), nullptr);
-    // Inside the page it is on.
+    const QWidget* covered = coveredSibling(button);
+    EXPECT_EQ(covered, nullptr) << (covered ? covered->objectName().toStdString() : "") << " "
+                                << button->width() << "x" << button->height();
+    // Wholly inside the frame or page it is on, and that on the input page.
     EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()))
-        << button->geometry().x() << "," << button->geometry().y();
-    EXPECT_EQ(button->parentWidget(), tabs(window)->widget(0));
+        << button->geometry().x() << "," << button->geometry().y() << " "
+        << button->geometry().width() << "x" << button->geometry().height() << " in "
+        << button->parentWidget()->width() << "x" << button->parentWidget()->height();
+    EXPECT_TRUE(tabs(window)->widget(0)->isAncestorOf(button));
     const QList<QAction*> actions = button->menu()->actions();
     ASSERT_EQ(static_cast<std::size_t>(actions.size()), examples.size());
     for (std::size_t i = 0; i < examples.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -175,6 +176,10 @@ QToolButton* addExamplesButton(QWidget* window, QWidget* parent, int x, int y,
     button->setText(utf8("Примеры"));
     button->setToolTip(utf8("Заполнить поля одной из классических задач с известным решением"));
     button->setPopupMode(QToolButton::InstantPopup);
+    // Small beside the 12 pt inputs: it is an aid, not one of them.
+    QFont font = button->font();
+    font.setPointSize(10);
+    button->setFont(font);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("examplesMenu"));
     for (std::size_t i = 0; i < examples.size(); ++i) {
