@@ -20,6 +20,8 @@
 #include "cubic_spline.h"
 #include "differentiation.h"
 #include "form.h"
+#include "window/calculation_keys.h"
+#include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
 #include "engine/function_of.h"
@@ -101,6 +103,10 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     setCLocale();
     openLog();
     on_checkInterpolation_clicked();
+    // At the right end of the heading row above the table.
+    addExamplesButton(this, form->tab, 560, 183, programExamples(),
+                      {[this] { on_clearButton_clicked(); }, [this] { clearResults(); }});
+    calculateOnEnter(form->tab, form->calcButton);
 }
 
 Widget::~Widget() { delete form; }
@@ -401,6 +407,7 @@ void Widget::on_calcButton_clicked()
     });
     if (done)
         showSuccess();
+    showCalculationOutcome(this, done);
 }
 
 void Widget::on_clearButton_clicked()

@@ -48,7 +48,7 @@ const std::vector<Example>& programExamples()
           {"grid_K", "100"},
           {"grid_tau", "0.01"},
           {"solution", "exp(x+y+t)"}},
-         0.5},
+         0.2},
         {"Нагрев пластины внутренним источником",
          {{"method_fractional_steps", "1"},
           {"eq_f", "(1+(a+b)*pi^2*t)*sin(pi*x)*sin(pi*y)"},

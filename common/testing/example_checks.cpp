@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,6 +131,8 @@ void expectFailureStaysOnInputPage(QWidget* window)
 
 void expectEnterInSolutionOnlyRedraws(QWidget* window)
 {
+    if (!window->findChild<QLineEdit*>(QStringLiteral("solution")))
+        GTEST_SKIP() << "no analytic solution on the result page";
     EXPECT_TRUE(chooseExample(window, 0).empty());
     ASSERT_TRUE(onlySuccess(pressCalculate(window)));
     ASSERT_EQ(currentPage(window), 1);
@@ -243,6 +246,9 @@ void expectExamplesButtonFits(QWidget* window, const std::vector<Example>& examp
     const QWidget* covered = coveredSibling(button);
     EXPECT_EQ(covered, nullptr) << (covered ? covered->objectName().toStdString() : "") << " "
                                 << button->width() << "x" << button->height();
+    // The pages get their size from the tab widget once the window is shown.
+    window->show();
+    QApplication::processEvents();
     // Wholly inside the frame or page it is on, and that on the input page.
     EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()))
         << button->geometry().x() << "," << button->geometry().y() << " "
@@ -253,6 +259,7 @@ void expectExamplesButtonFits(QWidget* window, const std::vector<Example>& examp
     ASSERT_EQ(static_cast<std::size_t>(actions.size()), examples.size());
     for (std::size_t i = 0; i < examples.size(); ++i)
         EXPECT_EQ(actions[static_cast<int>(i)]->text(), utf8(examples[i].title));
+    window->hide();
 }
 
 void expectEnterCalculatesEverywhere(QWidget* window, QWidget* inputPage)

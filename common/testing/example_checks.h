@@ -78,12 +78,31 @@ void expectClearRestoresStartValues(QWidget* window);
 std::vector<std::pair<std::string, std::string>> readmeWorkedExample(const char* program);
 void expectReadmeShowsFirstExample(const char* program, const Example& first);
 
+template <class Window>
+constexpr auto hasLogFile(int) -> decltype(std::declval<const Window&>().logFile(), bool())
+{
+    return true;
+}
+template <class Window>
+constexpr bool hasLogFile(long)
+{
+    return false;
+}
+
+// The log a window wrote, where it has one of its own.
+template <class Window>
+void removeLogOf(const Window& window)
+{
+    if constexpr (hasLogFile<Window>(0))
+        std::remove(window.logFile());
+}
+
 // The examples tests of a program, on its real window Widget; measure is an
 // ErrorMeasure.
 #define TARVOLEN_EXAMPLES_TESTS(Fixture, program, measure)                                  \
     class Fixture : public ::testing::Test {                                                \
     protected:                                                                              \
-        void TearDown() override { std::remove(window.logFile()); }                         \
+        void TearDown() override { removeLogOf(window); }                                   \
         Widget window;                                                                      \
     };                                                                                      \
     TEST_F(Fixture, EveryExampleCalculatesWithinItsAccuracy)                                \

@@ -1,7 +1,9 @@
 #include "window/examples_menu.h"
 
+#include <memory>
 #include <utility>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFont>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -107,6 +110,27 @@ bool fillTable(QTableWidget* table, const QString& text)
     for (const std::vector<double>& row : rows)
         if (static_cast<int>(row.size()) != table->columnCount())
             return false;
+    // Each cell takes what the editor of its row would take.
+    for (int i = 0; i < table->rowCount(); ++i) {
+        QAbstractItemDelegate* delegate = table->itemDelegateForRow(i);
+        if (!delegate)
+            continue;
+        const QModelIndex index = table->model()->index(i, 0);
+        std::unique_ptr<QWidget> editor(
+            delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index));
+        const auto* box = qobject_cast<const QDoubleSpinBox*>(editor.get());
+        if (!box)
+            continue;
+        const QStringList texts = text.split(QLatin1Char(';'))[i].split(
+            QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& cell : texts) {
+            double v = 0;
+            int decimals = 0;
+            readNumber(cell, v, decimals);
+            if (decimals > box->decimals() || v < box->minimum() || v > box->maximum())
+                return false;
+        }
+    }
     for (int i = 0; i < table->rowCount(); ++i)
         for (int j = 0; j < table->columnCount(); ++j) {
             QTableWidgetItem* item = table->item(i, j);
@@ -159,7 +183,7 @@ bool applyExample(QWidget* window, const Example& example, const ExampleHooks& h
                 hooks.restoreStartValues();
                 hooks.clearResults();
                 showError(utf8("Пример не подходит к полям окна:\n") +
-                          fault(v, "таблица другого размера"));
+                          fault(v, "таблица другого размера или не по редактору ячеек"));
                 return false;
             }
         }

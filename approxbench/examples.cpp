@@ -1,0 +1,66 @@
+// approxbench's examples: tables and formulas whose exact answers are known,
+// together every task and all three integration rules. The table takes the
+// nodes with "." in the example and shows them with the window's decimal
+// comma.
+
+#include "window/examples_menu.h"
+
+const std::vector<Example>& programExamples()
+{
+    static const std::vector<Example> examples = {
+        {"Интерполяция гладкой функции sin(x) по четырем узлам",
+         {{"checkInterpolation", "1"},
+          {"n", "3"},
+          {"tableFunc", "0 0.5 1 1.5"},
+          {"exprFunc", "sin(x)"},
+          {"x1", "0.75"}},
+         0.002},
+        {"Функция Рунге: погрешность интерполяции у края отрезка",
+         {{"checkInterpolation", "1"},
+          {"n", "5"},
+          {"tableFunc", "-1 -0.6 -0.2 0.2 0.6 1"},
+          {"exprFunc", "1/(1+25*x^2)"},
+          {"x1", "0.9"}},
+         0.2},
+        {"Кубический сплайн по узлам функции sin(x)",
+         {{"checkSpline", "1"},
+          {"tableFunc", "0 0.5 1 1.5 2; 0 0.47943 0.84147 0.99749 0.9093"},
+          {"x1", "0.75"}},
+         0.01,
+         0.681638760},
+        {"МНК: прямая по зашумленным измерениям",
+         {{"checkMNK", "1"},
+          {"tableFunc", "0 1 2 3 4 5; 1.1 2.9 5.2 6.8 9.1 10.9"}},
+         0.2},
+        {"Производная табличной функции x³ в точке 1",
+         {{"checkDifferentiation", "1"},
+          {"tableFunc", "0 0.5 1 1.5 2; 0 0.125 1 3.375 8"},
+          {"x1", "1"}},
+         1e-5,
+         3},
+        {"Число π как интеграл 4/(1+x²) на [0; 1]: метод прямоугольников",
+         {{"checkIntegration", "1"},
+          {"checkRectMethod", "1"},
+          {"exprFunc", "4/(1+x^2)"},
+          {"x2", "1"},
+          {"h1", "0.1"},
+          {"h2", "0.05"}},
+         1e-3,
+         3.14159265358979},
+        {"Интеграл exp(x) на [0; 2]: метод трапеций",
+         {{"checkIntegration", "1"},
+          {"checkTrapezMethod", "1"},
+          {"exprFunc", "exp(x)"},
+          {"x2", "2"}},
+         0.05,
+         6.38905609893065},
+        {"Интеграл sin(πx) на [0; 1]: метод Симпсона",
+         {{"checkIntegration", "1"},
+          {"checkSimpsonMethod", "1"},
+          {"exprFunc", "sin(pi*x)"},
+          {"x2", "1"}},
+         1e-3,
+         0.636619772367581},
+    };
+    return examples;
+}
