@@ -1,9 +1,11 @@
 #!/bin/sh
 # Takes the screenshots in docs/: each program's real window under Xvfb with
-# its typical calculation (tools/screenshots/typical_calculation.cpp), the
-# input page as docs/<program>-input.png and the result page as
-# docs/<program>-result.png, and where the program has one its field view as
-# docs/<program>-field.png. Programs can be named; all six by default.
+# the first entry of its examples menu (<program>/examples.cpp, the README's
+# worked example): the menu open as docs/<program>-examples.png, the input
+# page as docs/<program>-input.png and the result page, where the window turns
+# after "Расчет завершен", as docs/<program>-result.png, and where the
+# program has one its field view as docs/<program>-field.png. Programs can be
+# named; all six by default.
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/setup.sh"
@@ -19,7 +21,7 @@ case " $programs " in
 esac
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # shellcheck disable=SC2086
-cmake --build "$root/build" -j "$(nproc)" --target $targets
+cmake --build "$root/build" -j 6 --target $targets
 mkdir -p "$root/docs"
 status=0
 for p in $programs; do

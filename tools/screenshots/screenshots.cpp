@@ -1,7 +1,10 @@
-// Shows one program's window with its typical calculation and saves the
-// input page and the result page as PNG images:
+// Shows one program's window with the first entry of its examples menu (the
+// README's worked example) and saves the menu, the input page and the result
+// page as PNG images:
 //   <program>_screenshots <folder>
-// writes <folder>/<program>-input.png and <folder>/<program>-result.png.
+// writes <folder>/<program>-examples.png, <folder>/<program>-input.png and
+// <folder>/<program>-result.png, and where the program has one its field
+// view as <folder>/<program>-field.png.
 // Run under a display (tools/make_screenshots.sh uses Xvfb) in a scratch
 // working directory: the calculation writes its log there.
 
@@ -11,11 +14,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
-#include <QTabWidget>
 #include <QThread>
+#include <QToolButton>
 
 #include "testing/modal_boxes.h"
 #include "typical_calculation.h"
@@ -32,17 +37,41 @@ void settle()
 }
 
 // Few colours in a screenshot of a form: an indexed image keeps it small.
-bool save(QWidget* window, const QString& file)
+bool saveImage(const QImage& shot, const QString& file)
 {
-    settle();
-    const QImage image = window->grab().toImage().convertToFormat(
-        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage image =
+        shot.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     if (!image.save(file, "PNG", 9)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+bool save(QWidget* window, const QString& file)
+{
+    settle();
+    return saveImage(window->grab().toImage(), file);
+}
+
+// The examples menu open under its button: a window of its own, so the shot
+// is taken from the screen, of the window and the menu together.
+bool saveExamplesMenu(QWidget* window, const QString& file)
+{
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("examplesButton"));
+    if (!button || !button->menu())
+        return false;
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    settle();
+    const QRect area = window->frameGeometry().united(menu->geometry());
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage();
+    menu->hide();
+    settle();
+    return saveImage(shot, file);
 }
 
 int fail(const QString& what)
@@ -60,12 +89,17 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("usage: <program>_screenshots <folder>"));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     Widget window(nullptr);
+    window.move(0, 0);
     window.show();
     settle();
 
-    const QStringList missing = enterTypicalInputs(&window);
-    if (!missing.isEmpty())
-        return fail(QStringLiteral("no inputs named ") + missing.join(QStringLiteral(", ")));
+    if (!saveExamplesMenu(&window, folder.filePath(programName() + QStringLiteral("-examples.png"))))
+        return fail(QStringLiteral("no examples menu"));
+    auto* example = window.findChild<QAction*>(QStringLiteral("example0"));
+    if (!example)
+        return fail(QStringLiteral("no first example"));
+    if (!collectBoxes([example] { example->trigger(); }).empty())
+        return fail(QStringLiteral("the first example does not fit the window"));
     if (!save(&window, folder.filePath(programName() + QStringLiteral("-input.png"))))
         return 1;
 
@@ -77,7 +111,7 @@ int main(int argc, char* argv[])
     if (boxes.empty())
         return fail(QStringLiteral("the calculation did not finish"));
 
-    window.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    // The window has turned to its result page by itself.
     settle();
     std::vector<BoxRecord> errors;
     QStringList absent;
