@@ -25,7 +25,7 @@ Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
     for (QwtPlot* plot : {form.result.plot_graph, form.result.plot_error})
         addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
-    addExamplesButton(this, form.tab_input, 470, 425, programExamples(),
+    addExamplesButton(this, form.tab_input, 470, 600, programExamples(),
                       {[this] { clearInputs(); }, [this] { clearResults(); }});
     calculateOnEnter(form.tab_input, form.calcButton);
     setCLocale();

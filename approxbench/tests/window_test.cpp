@@ -185,8 +185,11 @@ TEST_F(ApproxbenchWindow, InputRangesAndTheRussianLocale)
     EXPECT_EQ(h1->text(), QStringLiteral("0,50"));
     x1->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(x1, QStringLiteral("1,25"));
-    QTest::keyClick(x1, Qt::Key_Return);
+    // Enter takes the value and then calculates, on the start table in vain.
+    const std::vector<BoxRecord> boxes =
+        collectBoxes([x1] { QTest::keyClick(x1, Qt::Key_Return); });
     EXPECT_EQ(x1->value(), 1.25);
+    EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(child<QLineEdit>("res1")->isReadOnly());
 }
 

@@ -225,6 +225,10 @@ void expectEveryExampleCalculates(QWidget* window, const std::vector<Example>& e
         showPage(window, 0);
         EXPECT_TRUE(chooseExample(window, static_cast<int>(i)).empty());
         expectHoldsExample(window, example);
+        // The result of the example before is gone, as before a calculation.
+        for (const QwtPlot* plot : window->findChildren<QwtPlot*>())
+            EXPECT_TRUE(plot->itemList(QwtPlotItem::Rtti_PlotCurve).empty())
+                << plot->objectName().toStdString();
         EXPECT_EQ(currentPage(window), 0);
         const std::vector<BoxRecord> boxes = pressCalculate(window);
         ASSERT_TRUE(onlySuccess(boxes))
