@@ -36,21 +36,27 @@ bool readNumber(const QString& text, double& value, int& decimals)
     return ok;
 }
 
-// The rows of a table value, each its numbers; empty when a number is not one.
-std::vector<std::vector<double>> readTable(const QString& text, bool& ok)
+// A cell of a table value: the number and the decimals it was typed with.
+struct Cell {
+    double value;
+    int decimals;
+};
+
+// The rows of a table value, each its cells; ok is false when a cell is not
+// a number.
+std::vector<std::vector<Cell>> readTable(const QString& text, bool& ok)
 {
-    std::vector<std::vector<double>> rows;
+    std::vector<std::vector<Cell>> rows;
     ok = true;
     for (const QString& row : text.split(QLatin1Char(';'))) {
-        std::vector<double> cells;
+        std::vector<Cell> cells;
         for (const QString& cell : row.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            double v;
-            int decimals;
-            if (!readNumber(cell, v, decimals)) {
+            Cell c{};
+            if (!readNumber(cell, c.value, c.decimals)) {
                 ok = false;
                 return {};
             }
-            cells.push_back(v);
+            cells.push_back(c);
         }
         rows.push_back(std::move(cells));
     }
@@ -104,10 +110,10 @@ QString checkValue(const QWidget* window, const ExampleValue& v)
 bool fillTable(QTableWidget* table, const QString& text)
 {
     bool ok;
-    const std::vector<std::vector<double>> rows = readTable(text, ok);
+    const std::vector<std::vector<Cell>> rows = readTable(text, ok);
     if (!ok || static_cast<int>(rows.size()) != table->rowCount())
         return false;
-    for (const std::vector<double>& row : rows)
+    for (const std::vector<Cell>& row : rows)
         if (static_cast<int>(row.size()) != table->columnCount())
             return false;
     // Each cell takes what the editor of its row would take.
@@ -121,15 +127,10 @@ bool fillTable(QTableWidget* table, const QString& text)
         const auto* box = qobject_cast<const QDoubleSpinBox*>(editor.get());
         if (!box)
             continue;
-        const QStringList texts = text.split(QLatin1Char(';'))[i].split(
-            QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& cell : texts) {
-            double v = 0;
-            int decimals = 0;
-            readNumber(cell, v, decimals);
-            if (decimals > box->decimals() || v < box->minimum() || v > box->maximum())
+        for (const Cell& c : rows[static_cast<std::size_t>(i)])
+            if (c.decimals > box->decimals() || c.value < box->minimum() ||
+                c.value > box->maximum())
                 return false;
-        }
     }
     for (int i = 0; i < table->rowCount(); ++i)
         for (int j = 0; j < table->columnCount(); ++j) {
@@ -138,7 +139,8 @@ bool fillTable(QTableWidget* table, const QString& text)
                 item = new QTableWidgetItem();
                 table->setItem(i, j, item);
             }
-            item->setData(Qt::DisplayRole, rows[i][j]);
+            item->setData(Qt::DisplayRole,
+                          rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].value);
         }
     return true;
 }
