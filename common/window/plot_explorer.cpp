@@ -13,7 +13,7 @@
 #include <qwt_plot_renderer.h>
 #include <qwt_plot_zoomer.h>
 
-#include "window/frame.h"
+#include "window/message_boxes.h"
 #include "window/plot_data.h"
 
 namespace {
