@@ -8,6 +8,23 @@
 // The process's own temporary working directory, made by the test main.
 std::string testWorkDirectory();
 
+// While it lives, the working directory is a fresh one inside the process's
+// own; it is removed with everything in it afterwards, so each window test
+// starts without the files of the one before.
+class OwnWorkingDirectory {
+public:
+    OwnWorkingDirectory();
+    ~OwnWorkingDirectory();
+    OwnWorkingDirectory(const OwnWorkingDirectory&) = delete;
+    OwnWorkingDirectory& operator=(const OwnWorkingDirectory&) = delete;
+
+    const std::string& path() const { return own; }
+
+private:
+    std::string previous;
+    std::string own;
+};
+
 // While it lives, the working directory is one that has been removed, so no
 // file can be created in it, not even by root.
 class UnwritableWorkingDirectory {

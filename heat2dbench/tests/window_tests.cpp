@@ -19,6 +19,7 @@
 #include <qwt_text.h>
 
 #include "testing/modal_boxes.h"
+#include "testing/widget_finder.h"
 #include "testing/numeric_checks.h"
 #include "widget.h"
 #include "testing/work_dir.h"
@@ -32,9 +33,7 @@ protected:
     template <class T>
     T* child(const char* name)
     {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return ::child<T>(window, name);
     }
     QDoubleSpinBox* doubleBox(const char* name) { return child<QDoubleSpinBox>(name); }
     QSpinBox* intBox(const char* name) { return child<QSpinBox>(name); }

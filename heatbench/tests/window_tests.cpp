@@ -12,14 +12,14 @@
 #include <QToolButton>
 
 #include "testing/numeric_checks.h"
-#include "testing/window_fixture.h"
+#include "testing/layer_window_fixture.h"
 #include "window/form_widgets.h"
 #include "window/plot_explorer.h"
 #include "window/plot_menu.h"
 
 namespace {
 
-class HeatbenchWindow : public WindowFixture<Widget> {};
+class HeatbenchWindow : public LayerWindowFixture<Widget> {};
 
 TEST_F(HeatbenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 {

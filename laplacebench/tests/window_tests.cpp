@@ -20,6 +20,7 @@
 #include <qwt_text.h>
 
 #include "testing/modal_boxes.h"
+#include "testing/widget_finder.h"
 #include "problem_setup.h"
 #include "widget.h"
 #include "testing/work_dir.h"
@@ -33,10 +34,7 @@ protected:
     template <class T>
     T* find(const char* name)
     {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no widget " << name;
-        return w;
+        return ::child<T>(window, name);
     }
     void set(const char* name, double v) { find<QDoubleSpinBox>(name)->setValue(v); }
     void setSteps(const char* name, int v) { find<QSpinBox>(name)->setValue(v); }

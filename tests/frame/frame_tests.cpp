@@ -14,9 +14,10 @@
 #include <qwt_plot_grid.h>
 #include <qwt_plot_layout.h>
 
-#include "help_texts.h"
-#include "testing/modal_boxes.h"
 #include "widget.h"
+
+#include "help_texts.h"
+#include "testing/window_fixture.h"
 
 namespace {
 
@@ -50,20 +51,7 @@ const Frame kFrame{"Tarvolen 8", 920, 610, false, ":/res/task.png", "plot_graph"
                    "Погрешность"};
 #endif
 
-QString utf8(const char* s) { return QString::fromUtf8(s); }
-
-class FrameTest : public ::testing::Test {
-protected:
-    Widget window{nullptr};
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-};
+class FrameTest : public WindowFixture<Widget> {};
 
 TEST_F(FrameTest, TitleAndFixedSize)
 {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/modal_boxes.h"
+#include "testing/widget_finder.h"
 
 class Widget;
 
@@ -90,15 +91,6 @@ const Profile& profile();
 
 QString utf8(const char* text);
 
-// The real widgets, by object name.
-template <class T>
-T* child(QWidget& window, const char* name)
-{
-    T* w = window.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        ADD_FAILURE() << "no widget " << name;
-    return w;
-}
 void setText(Widget& window, const char* edit, const QString& text);
 void setText(Widget& window, const char* edit, const char* utf8Text);
 void setValue(Widget& window, const char* spinBox, double value);

@@ -9,11 +9,11 @@
 #include "widget.h"
 
 #include "testing/numeric_checks.h"
-#include "testing/window_fixture.h"
+#include "testing/layer_window_fixture.h"
 
 namespace {
 
-class WavebenchWindow : public WindowFixture<Widget> {};
+class WavebenchWindow : public LayerWindowFixture<Widget> {};
 
 TEST_F(WavebenchWindow, InputsHaveTheirRangesStepsAndStartValues)
 {

@@ -30,7 +30,7 @@
 #include <qwt_scale_widget.h>
 
 #include "engine/function_of.h"
-#include "plot_driver.h"
+#include "testing/plot_driver.h"
 #include "testing/file_size_limit.h"
 #include "testing/modal_boxes.h"
 #include "testing/work_dir.h"

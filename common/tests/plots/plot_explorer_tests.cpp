@@ -20,7 +20,7 @@
 
 #include "window/frame.h"
 #include "testing/modal_boxes.h"
-#include "plot_driver.h"
+#include "testing/plot_driver.h"
 #include "window/plot_explorer.h"
 #include "testing/work_dir.h"
 

@@ -28,9 +28,9 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "testing/modal_boxes.h"
 #include "widget.h"
-#include "testing/work_dir.h"
+
+#include "testing/window_fixture.h"
 
 namespace {
 
@@ -39,37 +39,14 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-class ApproxbenchWindow : public ::testing::Test {
+class ApproxbenchWindow : public WindowFixture<Widget> {
 protected:
-    void SetUp() override
-    {
-        directory = std::make_unique<QTemporaryDir>(
-            QString::fromStdString(testWorkDirectory()) + QStringLiteral("/window-XXXXXX"));
-        ASSERT_TRUE(directory->isValid());
-        ASSERT_EQ(chdir(directory->path().toLocal8Bit().constData()), 0);
-        window = std::make_unique<Widget>();
-        window->show();
-    }
+    void SetUp() override { window.show(); }
 
-    void TearDown() override
-    {
-        window.reset();
-        ASSERT_EQ(chdir(testWorkDirectory().c_str()), 0);
-    }
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no child " << name;
-        return w;
-    }
     QTableWidget* table() { return child<QTableWidget>("tableFunc"); }
     QString textOf(const char* lineEdit) { return child<QLineEdit>(lineEdit)->text(); }
     bool shown(const char* name) { return !child<QWidget>(name)->isHidden(); }
 
-    void click(const char* button) { child<QAbstractButton>(button)->click(); }
     void setFormula(const char* formula) { child<QLineEdit>("exprFunc")->setText(QString::fromUtf8(formula)); }
     void setCell(int row, int column, double v)
     {
@@ -84,10 +61,6 @@ protected:
             if (!y.empty())
                 setCell(1, static_cast<int>(i), y[i]);
         }
-    }
-    std::vector<BoxRecord> calculate()
-    {
-        return collectBoxes([this] { click("calcButton"); });
     }
     // The whole log, as far as it is written.
     std::string log()
@@ -130,9 +103,6 @@ protected:
         EXPECT_FALSE(boxes[0].hasParent);
         EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     }
-
-    std::unique_ptr<QTemporaryDir> directory;
-    std::unique_ptr<Widget> window;
 };
 
 const char* const kInterpolationTrace =

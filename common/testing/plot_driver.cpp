@@ -1,4 +1,4 @@
-#include "plot_driver.h"
+#include "testing/plot_driver.h"
 
 #include <charconv>
 #include <cmath>

@@ -15,17 +15,17 @@
 #include <qwt_plot_zoomer.h>
 #include <qwt_text.h>
 
-#include "testing/modal_boxes.h"
-#include "plot_driver.h"
-#include "window/plot_explorer.h"
-#include "typical_calculation.h"
 #include "widget.h"
+
+#include "testing/plot_driver.h"
+#include "testing/window_fixture.h"
+#include "typical_calculation.h"
+#include "window/plot_explorer.h"
 
 namespace {
 
-class WindowPlotsTest : public ::testing::Test {
+class WindowPlotsTest : public WindowFixture<Widget> {
 protected:
-    Widget window{nullptr};
     QList<QwtPlot*> plots;
 
     void SetUp() override

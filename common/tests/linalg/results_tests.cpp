@@ -1,5 +1,5 @@
 // Results of the dense linear algebra library, the same in both builds: the
-// traced build's trace is caught and dropped here (trace_test.cpp reads it).
+// traced build's trace is caught and dropped here (trace_tests.cpp reads it).
 
 #include <algorithm>
 #include <cmath>

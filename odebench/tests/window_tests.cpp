@@ -19,48 +19,21 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "testing/modal_boxes.h"
-#include "testing/numeric_checks.h"
 #include "widget.h"
-#include "testing/work_dir.h"
+
+#include "testing/numeric_checks.h"
+#include "testing/window_fixture.h"
 
 namespace {
 
-template <class T>
-T* child(QWidget& window, const char* name)
-{
-    T* w = window.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        ADD_FAILURE() << "no widget " << name;
-    return w;
-}
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
-class OdebenchWindow : public ::testing::Test {
+class OdebenchWindow : public WindowFixture<Widget> {
 protected:
-    void TearDown() override { std::remove(window.logFile()); }
-
-    void type(const char* edit, const char* text) { child<QLineEdit>(window, edit)->setText(utf8(text)); }
-    void set(const char* box, double value) { child<QDoubleSpinBox>(window, box)->setValue(value); }
-    void choose(const char* method) { child<QRadioButton>(window, method)->click(); }
-
-    std::vector<BoxRecord> calculate()
-    {
-        return collectBoxes([this] { child<QPushButton>(window, "calcButton")->click(); });
-    }
-    std::vector<BoxRecord> pressEnterInSolution()
-    {
-        return collectBoxes(
-            [this] { QTest::keyClick(child<QLineEdit>(window, "solution"), Qt::Key_Return); });
-    }
-
     // The curve of a plot with the given title ("Числ.", "Анал.", or "" for
     // the error curve), or null when it is not attached.
     const QwtPlotCurve* curve(const char* plot, const char* title)
     {
         for (QwtPlotItem* item :
-             child<QwtPlot>(window, plot)->itemList(QwtPlotItem::Rtti_PlotCurve))
+             child<QwtPlot>(plot)->itemList(QwtPlotItem::Rtti_PlotCurve))
             if (item->title().text() == utf8(title))
                 return static_cast<const QwtPlotCurve*>(item);
         return nullptr;
@@ -68,13 +41,11 @@ protected:
     std::size_t attachedCurves(const char* plot)
     {
         return static_cast<std::size_t>(
-            child<QwtPlot>(window, plot)->itemList(QwtPlotItem::Rtti_PlotCurve).size());
+            child<QwtPlot>(plot)->itemList(QwtPlotItem::Rtti_PlotCurve).size());
     }
 
     std::string log() { return readFile(window.logFile()); }
-    QString deltaError() { return child<QLineEdit>(window, "deltaError")->text(); }
-
-    Widget window;
+    QString deltaError() { return child<QLineEdit>("deltaError")->text(); }
 };
 
 void expectOneError(const std::vector<BoxRecord>& boxes, const char* text)
@@ -108,7 +79,7 @@ TEST_F(OdebenchWindow, FormAsBuilt)
     EXPECT_EQ(window.windowTitle(), utf8("Tarvolen 4"));
     EXPECT_EQ(window.minimumSize(), QSize(770, 550));
     EXPECT_EQ(window.maximumSize(), QSize(770, 550));
-    EXPECT_EQ(child<QTabWidget>(window, "tabWidget")->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>("tabWidget")->currentIndex(), 0);
 
     struct Box {
         const char* name;
@@ -120,7 +91,7 @@ TEST_F(OdebenchWindow, FormAsBuilt)
                          Box{"delta", -99.99, 99.99, 1, 0}, Box{"gamma", -99.99, 99.99, 1, 0},
                          Box{"y0", -99.99, 99.99, 1, 0}, Box{"y1", -99.99, 99.99, 1, 0},
                          Box{"h", 0.01, 0.1, 0.01, 0.1}}) {
-        auto* s = child<QDoubleSpinBox>(window, b.name);
+        auto* s = child<QDoubleSpinBox>(b.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->decimals(), 2) << b.name;
         EXPECT_EQ(s->minimum(), b.minimum) << b.name;
@@ -128,7 +99,7 @@ TEST_F(OdebenchWindow, FormAsBuilt)
         EXPECT_EQ(s->singleStep(), b.step) << b.name;
         EXPECT_EQ(s->value(), b.start) << b.name;
     }
-    auto* eps = child<QSpinBox>(window, "eps");
+    auto* eps = child<QSpinBox>("eps");
     EXPECT_EQ(eps->minimum(), -4);
     EXPECT_EQ(eps->maximum(), -1);
     EXPECT_EQ(eps->value(), -4);
@@ -142,11 +113,11 @@ TEST_F(OdebenchWindow, FormAsBuilt)
                            Radio{"checkAdams", "Метод Адамса 4 порядка"},
                            Radio{"checkShooting", "Метод стрельбы"},
                            Radio{"checkFiniteDifference", "Конечно-разностный \nметод"}})
-        EXPECT_EQ(child<QRadioButton>(window, r.name)->text(), utf8(r.text));
-    EXPECT_TRUE(child<QRadioButton>(window, "checkEuler")->isChecked());
-    EXPECT_TRUE(child<QLineEdit>(window, "deltaError")->isReadOnly());
-    EXPECT_EQ(child<QwtPlot>(window, "plot")->title().text(), utf8("Решение"));
-    EXPECT_EQ(child<QwtPlot>(window, "plot_error")->title().text(),
+        EXPECT_EQ(child<QRadioButton>(r.name)->text(), utf8(r.text));
+    EXPECT_TRUE(child<QRadioButton>("checkEuler")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>("deltaError")->isReadOnly());
+    EXPECT_EQ(child<QwtPlot>("plot")->title().text(), utf8("Решение"));
+    EXPECT_EQ(child<QwtPlot>("plot_error")->title().text(),
               utf8("Погрешность по методу Рунге-Ромберга"));
 }
 
@@ -155,14 +126,14 @@ TEST_F(OdebenchWindow, FormAsBuilt)
 // covers another.
 TEST_F(OdebenchWindow, MethodNamesFitTheirFrame)
 {
-    auto* frame = child<QFrame>(window, "frame_4");
+    auto* frame = child<QFrame>("frame_4");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), QRect(250, 10, 491, 161));
     const QRect inside = frame->contentsRect();
     std::vector<QWidget*> texts;
     for (const char* name : {"checkEuler", "checkRungeKutta", "checkAdams", "checkShooting",
                              "checkFiniteDifference"})
-        texts.push_back(child<QRadioButton>(window, name));
+        texts.push_back(child<QRadioButton>(name));
     for (const char* heading : {"Метод решения", "Задача Коши", "Краевая задача"})
         for (QLabel* label : frame->findChildren<QLabel*>())
             if (label->text() == utf8(heading))
@@ -193,7 +164,7 @@ TEST_F(OdebenchWindow, FocusOrder)
         return w && std::count(expected.begin(), expected.end(), w->objectName().toStdString());
     };
     std::vector<std::string> seen;
-    QWidget* w = child<QWidget>(window, "checkEuler");
+    QWidget* w = child<QWidget>("checkEuler");
     for (int guard = 0; guard < 1000 && seen.size() < expected.size(); ++guard) {
         // A spin box takes focus through its inner line edit.
         QWidget* named = listed(w) ? w
@@ -208,8 +179,8 @@ TEST_F(OdebenchWindow, FocusOrder)
 
 TEST_F(OdebenchWindow, LayoutsFollowTheMethod)
 {
-    auto hidden = [this](const char* name) { return child<QWidget>(window, name)->isHidden(); };
-    auto at = [this](const char* name) { return child<QWidget>(window, name)->pos(); };
+    auto hidden = [this](const char* name) { return child<QWidget>(name)->isHidden(); };
+    auto at = [this](const char* name) { return child<QWidget>(name)->pos(); };
 
     // Cauchy layout at start.
     EXPECT_TRUE(hidden("eq_r"));
@@ -238,11 +209,11 @@ TEST_F(OdebenchWindow, LayoutsFollowTheMethod)
     choose("checkFiniteDifference");
     EXPECT_TRUE(hidden("eps"));
     EXPECT_FALSE(hidden("gamma"));
-    EXPECT_FALSE(child<QRadioButton>(window, "checkShooting")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("checkShooting")->isChecked());
 
     // Clearing keeps the method.
-    child<QPushButton>(window, "clearButton")->click();
-    EXPECT_TRUE(child<QRadioButton>(window, "checkFiniteDifference")->isChecked());
+    child<QPushButton>("clearButton")->click();
+    EXPECT_TRUE(child<QRadioButton>("checkFiniteDifference")->isChecked());
     EXPECT_FALSE(hidden("eq_r"));
 
     choose("checkAdams");
@@ -469,16 +440,16 @@ TEST_F(OdebenchWindow, SecondCalculationReplacesTheFirst)
     EXPECT_EQ(log(), repeatedRow("2", 3));
     EXPECT_EQ(curve("plot", "Числ.")->dataSize(), 3u);
 
-    child<QPushButton>(window, "clearButton")->click();
+    child<QPushButton>("clearButton")->click();
     EXPECT_EQ(attachedCurves("plot"), 0u);
-    EXPECT_EQ(child<QDoubleSpinBox>(window, "rightX")->value(), 0);
+    EXPECT_EQ(child<QDoubleSpinBox>("rightX")->value(), 0);
     EXPECT_EQ(deltaError(), "");
 }
 
 TEST_F(OdebenchWindow, HelpText)
 {
     const std::vector<BoxRecord> boxes =
-        collectBoxes([this] { child<QPushButton>(window, "helpButton")->click(); });
+        collectBoxes([this] { child<QPushButton>("helpButton")->click(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, utf8("Справка"));
     EXPECT_EQ(
