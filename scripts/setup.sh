@@ -13,6 +13,8 @@ libfparser-dev \
 clang libclang-rt-14-dev llvm-14 \
 lintian desktop-file-utils appstream file dpkg-dev"
 
+packages="$packages libqt5svg5-dev"  # the plot explorer draws its SVG images itself
+
 install_missing() {
   missing=""
   for p in $packages; do

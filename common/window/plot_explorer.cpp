@@ -1,12 +1,21 @@
 #include "window/plot_explorer.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QMarginsF>
 #include <QMenu>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_panner.h>
@@ -202,28 +211,105 @@ PlotExplorer* plotExplorer(const QwtPlot* plot)
     return plot->findChild<PlotExplorer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// The plot drawn whole into memory in the format's own bytes: a file is
+// touched only once the image is complete. Every step that can fail says so.
+bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
+{
+    QwtPlotRenderer renderer;
+    // On white for a report: the window's grey, also behind the canvas,
+    // stays on the screen.
+    renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
+    renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
+    // The size on screen; images get twice the pixels for print.
+    const int dpi = plot->logicalDpiX() > 0 ? plot->logicalDpiX() : 96;
+    const int resolution = 2 * dpi;
+    QSizeF sizeMM(plot->width() * 25.4 / dpi, plot->height() * 25.4 / dpi);
+    if (sizeMM.isEmpty())
+        sizeMM = QSizeF(160, 100);
+    const QSizeF size = sizeMM / 25.4 * resolution;
+    const QRectF documentRect(QPointF(0, 0), size);
+    QString title = plot->title().text();
+    if (title.isEmpty())
+        title = QStringLiteral("Plot Document");
+
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return false;
+    const QLatin1String suffix(format.suffix);
+    if (suffix == QLatin1String("pdf")) {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(sizeMM, QPageSize::Millimeter));
+        writer.setTitle(title);
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(resolution);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        renderer.render(plot, &painter, documentRect);
+        if (!painter.end())
+            return false;
+    } else if (suffix == QLatin1String("svg")) {
+        QSvgGenerator generator;
+        generator.setTitle(title);
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(resolution);
+        generator.setViewBox(documentRect);
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return false;
+        renderer.render(plot, &painter, documentRect);
+        if (!painter.end())
+            return false;
+    } else {
+        const QRect imageRect = documentRect.toRect();
+        const int dotsPerMeter = qRound(resolution / 25.4 * 1000.0);
+        QImage image(imageRect.size(), QImage::Format_ARGB32);
+        // Too large for the memory: no image at all.
+        if (image.isNull())
+            return false;
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(QColor(Qt::white).rgb());
+        QPainter painter;
+        if (!painter.begin(&image))
+            return false;
+        renderer.render(plot, &painter, imageRect);
+        if (!painter.end())
+            return false;
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image))
+            return false;
+    }
+    buffer.close();
+    return !bytes.isEmpty();
+}
+
+// The file gets all the bytes or stays as it was: they go to a temporary
+// file beside it, which replaces it only when every byte is on the disk.
+// The last buffered write is flushed here, because a failure of it during
+// commit() would go unreported.
+bool writeWhole(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
 bool savePlotImage(QwtPlot* plot, const QString& fileName)
 {
     const ImageFormat* format = formatOfSuffix(QFileInfo(fileName).suffix());
-    // Qwt's renderer says nothing when it cannot write, so the file is
-    // removed first and its presence afterwards tells success.
-    if (format && QFileInfo::exists(fileName))
-        QFile::remove(fileName);
-    if (format && !QFileInfo::exists(fileName)) {
-        QwtPlotRenderer renderer;
-        // On white for a report: the window's grey, also behind the canvas,
-        // stays on the screen.
-        renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
-        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
-        // The size on screen; images get twice the pixels for print.
-        const int dpi = plot->logicalDpiX() > 0 ? plot->logicalDpiX() : 96;
-        QSizeF sizeMM(plot->width() * 25.4 / dpi, plot->height() * 25.4 / dpi);
-        if (sizeMM.isEmpty())
-            sizeMM = QSizeF(160, 100);
-        renderer.renderDocument(plot, fileName, QLatin1String(format->suffix), sizeMM, 2 * dpi);
-        if (QFileInfo(fileName).size() > 0)
-            return true;
-    }
+    QByteArray bytes;
+    if (format && renderImage(plot, *format, bytes) && writeWhole(fileName, bytes))
+        return true;
     showError(QString::fromUtf8("Не удалось сохранить изображение в файл ") +
               QDir::toNativeSeparators(fileName));
     return false;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <qwt_scale_widget.h>
 
 #include "window/frame.h"
+#include "testing/file_size_limit.h"
 #include "testing/modal_boxes.h"
 #include "testing/plot_driver.h"
 #include "window/plot_explorer.h"
@@ -333,6 +335,58 @@ TEST_F(PlotExplorerTest, FailureToWriteIsReportedInAnErrorBox)
         EXPECT_EQ(boxes[0].title, utf8("Ошибка"));
         EXPECT_EQ(boxes[0].text, utf8("Не удалось сохранить изображение в файл ") + file);
         EXPECT_FALSE(boxes[0].hasParent);
+    }
+}
+
+// A disk that fills up while the image is written: the image the student
+// saved before stays as it was, byte for byte, the failure is shown, and no
+// temporary file is left behind. Once there is room again, the same save
+// works, and its file is larger than the room there was.
+TEST_F(PlotExplorerTest, FullDiskKeepsThePreviousImageAndSaysSo)
+{
+    const rlim_t room = 2000;
+    const std::string previous = [] {
+        std::string bytes(20000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + i * 7 % 26);
+        return bytes;
+    }();
+    for (const char* filter : {kPng, kSvg, kPdf}) {
+        SCOPED_TRACE(filter);
+        const QString file = path("plot");
+        QDir(folder.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        const QString suffix = utf8(filter).section(QLatin1Char('.'), 1).chopped(1);
+        const QString target = file + QLatin1Char('.') + suffix;
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_EQ(old.write(previous.data(), qint64(previous.size())),
+                      qint64(previous.size()));
+        }
+        std::vector<BoxRecord> boxes;
+        {
+            FileSizeLimit full(room);
+            SaveDialogDriver driver(target, utf8(filter));
+            boxes = collectBoxes([&] { ASSERT_TRUE(saveThroughMenu(&plot, driver)); });
+            EXPECT_EQ(driver.dialogs().size(), 1u);
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, utf8("Ошибка"));
+        EXPECT_EQ(boxes[0].text, utf8("Не удалось сохранить изображение в файл ") +
+                                     QDir::toNativeSeparators(target));
+        EXPECT_FALSE(boxes[0].hasParent);
+        EXPECT_TRUE(readFile(target.toStdString()) == previous) << "the old image is gone";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList(QFileInfo(target).fileName()));
+
+        SaveDialogDriver driver(target, utf8(filter));
+        boxes = collectBoxes([&] { ASSERT_TRUE(saveThroughMenu(&plot, driver)); });
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_GT(QFileInfo(target).size(), qint64(room));
+        EXPECT_NE(readFile(target.toStdString()), previous);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList(QFileInfo(target).fileName()));
     }
 }
 
