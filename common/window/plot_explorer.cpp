@@ -228,7 +228,9 @@ bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
     QSizeF sizeMM(plot->width() * 25.4 / dpi, plot->height() * 25.4 / dpi);
     if (sizeMM.isEmpty())
         sizeMM = QSizeF(160, 100);
-    const QSizeF size = sizeMM / 25.4 * resolution;
+    // Qwt's own document size, to the last bit.
+    const double mmToInch = 1.0 / 25.4;
+    const QSizeF size = sizeMM * mmToInch * resolution;
     const QRectF documentRect(QPointF(0, 0), size);
     QString title = plot->title().text();
     if (title.isEmpty())
@@ -264,7 +266,7 @@ bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
             return false;
     } else {
         const QRect imageRect = documentRect.toRect();
-        const int dotsPerMeter = qRound(resolution / 25.4 * 1000.0);
+        const int dotsPerMeter = qRound(resolution * mmToInch * 1000.0);
         QImage image(imageRect.size(), QImage::Format_ARGB32);
         // Too large for the memory: no image at all.
         if (image.isNull())
