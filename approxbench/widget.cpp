@@ -2,8 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
-#include <new>
+#include <vector>
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -17,39 +16,20 @@
 #include <qwt_plot.h>
 
 #include "errors/file_errors.h"
-#include "cubic_spline.h"
-#include "differentiation.h"
 #include "form.h"
 #include "window/calculation_keys.h"
 #include "window/examples_menu.h"
 #include "window/frame.h"
-#include "window/plot_menu.h"
 #include "engine/function_of.h"
-#include "integration.h"
-#include "interpolation.h"
-#include "least_squares.h"
-#include "nodes.h"
+#include "window/plot_menu.h"
 #include "window/older_log.h"
 #include "window/older_reporting.h"
-#include "polynomial.h"
 
 namespace {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString valueText(double v) { return QString::number(v, 'g', 6); }
 QString errorText(double v) { return QString::number(v, 'g', 5); }
-
-// Values of f that are finite can still give a result too large for a
-// double (an integral, a coefficient of the polynomial): no such result is
-// reported as a success. It is the formula's value that was too large.
-double finiteResult(double v)
-{
-    if (!std::isfinite(v))
-        throw ExpressionBadResult();
-    return v;
-}
-
-void traceLine(const char* line) { std::cerr << line << std::endl << std::endl; }
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown)
 {
@@ -89,7 +69,6 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     const int rows[5] = {1, 2, 2, 2, 0};
     std::copy(points, points + 5, pointCount);
     std::copy(rows, rows + 5, tableRows);
-    sampleCount = 100;
     setupGrid(grid, form->plot);
     insertLegend(form->plot, legend);
     nodeCurve.setPen(QPen(QBrush(Qt::red), 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -170,35 +149,35 @@ void Widget::selectTask(Task selected)
     task = selected;
     clearInputs();
     clearResults();
-    if (task == Interpolation)
-        pointCount[Interpolation] = form->n->value() + 1;
-    configureTable(pointCount[task], tableRows[task]);
+    if (task == Task::Interpolation)
+        pointCount[index(Task::Interpolation)] = form->n->value() + 1;
+    configureTable(pointCount[index(task)], tableRows[index(task)]);
 
     Form& f = *form;
-    orderStudyAction->setVisible(task == Integration);
-    setShown({f.label_f, f.exprFunc}, task == Interpolation || task == Integration);
-    setShown({f.label_n, f.n}, task == Interpolation);
-    setShown({f.label_x1, f.x1}, task != LeastSquares);
+    orderStudyAction->setVisible(task == Task::Integration);
+    setShown({f.label_f, f.exprFunc}, task == Task::Interpolation || task == Task::Integration);
+    setShown({f.label_n, f.n}, task == Task::Interpolation);
+    setShown({f.label_x1, f.x1}, task != Task::LeastSquares);
     setShown({f.label_x2, f.x2, f.label_h1, f.h1, f.label_h2, f.h2, f.checkRectMethod,
               f.checkTrapezMethod, f.checkSimpsonMethod},
-             task == Integration);
+             task == Task::Integration);
     setShown({f.label_eps1, f.eps1},
-             task == Interpolation || task == LeastSquares || task == Integration);
-    setShown({f.label_eps2, f.eps2}, task == LeastSquares);
+             task == Task::Interpolation || task == Task::LeastSquares || task == Task::Integration);
+    setShown({f.label_eps2, f.eps2}, task == Task::LeastSquares);
 
     switch (task) {
-    case Interpolation:
+    case Task::Interpolation:
         f.label_x1->setText(text("X* = "));
         setLabel(f.label_res1, text("L(x) = "), "Полином Лагранжа");
         setLabel(f.label_res2, text("N(x) = "), "Полином Ньютона");
         setLabel(f.label_eps1, text("ε(X*) = "), "Погрешность интерполяции в точке X*");
         break;
-    case Spline:
+    case Task::Spline:
         f.label_x1->setText(text("X* = "));
         setLabel(f.label_res1, text("S(x):"), "Кубический сплайн");
         setLabel(f.label_res2, text("S(X*) = "), "Значение сплайна в точке X*");
         break;
-    case LeastSquares:
+    case Task::LeastSquares:
         setLabel(f.label_res1, subscriptLabel("P", '1', "(x) = "),
                  "Приближающий многочлен 1-ой степени");
         setLabel(f.label_res2, subscriptLabel("P", '2', "(x) = "),
@@ -208,12 +187,12 @@ void Widget::selectTask(Task selected)
         setLabel(f.label_eps2, subscriptLabel("ε", '2', " = "),
                  "Сумма квадратов ошибок для многочлена P2(x)");
         break;
-    case Differentiation:
+    case Task::Differentiation:
         f.label_x1->setText(text("X* = "));
         setLabel(f.label_res1, text("f'(X*) = "), "Значение 1-ой производной в точке X*");
         setLabel(f.label_res2, text("f''(X*) = "), "Значение 2-ой производной в точке X*");
         break;
-    case Integration:
+    case Task::Integration:
         f.label_x1->setText(subscriptLabel("x", '1', " = "));
         f.label_x2->setText(subscriptLabel("x", '2', " = "));
         f.label_h1->setText(subscriptLabel("h", '1', " = "));
@@ -238,45 +217,43 @@ double Widget::cell(int row, int column) const
     return item ? item->data(Qt::DisplayRole).toDouble() : 0.0;
 }
 
-Points Widget::readInterpolationNodes(FunctionOfX& f) const
+ApproximationParameters Widget::readParameters() const
 {
-    Points nodes;
-    for (int i = 0; i < pointCount[task]; ++i) {
-        const double x = cell(0, i);
-        nodes.push_back({x, f(x)});
+    ApproximationParameters p;
+    p.task = task;
+    p.rule = integrationMethod;
+    p.formula = formulaText(form->exprFunc);
+    for (int i = 0; i < pointCount[index(task)]; ++i) {
+        p.nodeX.push_back(cell(0, i));
+        if (tableRows[index(task)] == 2)
+            p.nodeY.push_back(cell(1, i));
     }
-    sortNodes(nodes);
-    return nodes;
+    p.x1 = form->x1->value();
+    p.x2 = form->x2->value();
+    p.h1 = form->h1->value();
+    p.h2 = form->h2->value();
+    return p;
 }
 
-Points Widget::readTabulatedNodes() const
+void Widget::showResult(const ApproximationResult& r)
 {
-    Points nodes;
-    for (int i = 0; i < pointCount[task]; ++i)
-        nodes.push_back({cell(0, i), cell(1, i)});
-    sortNodes(nodes);
-    return nodes;
-}
-
-void Widget::draw(const Points& nodes, const std::vector<Drawing>& curves)
-{
-    std::vector<double> x, y, nodeX, nodeY;
-    try {
-        x = sampleAbscissas(nodes, sampleCount);
-        y.resize(x.size());
-        nodeX.reserve(nodes.size());
-        nodeY.reserve(nodes.size());
-    } catch (const std::bad_alloc&) {
-        showError(text("Недостаточно памяти"));
-        std::exit(1);
+    form->res1->setText(r.value1 ? valueText(*r.value1) : QString::fromStdString(r.text1));
+    form->res2->setText(r.value2 ? valueText(*r.value2) : QString::fromStdString(r.text2));
+    if (r.error1)
+        form->eps1->setText(errorText(*r.error1));
+    else if (r.estimateNeedsTwoSteps)
+        form->eps1->setToolTip(QString::fromUtf8("Оценка погрешности требует двух разных шагов"));
+    if (r.error2)
+        form->eps2->setText(errorText(*r.error2));
+    if (!r.drawn)
+        return;
+    QwtPlotCurve* curves[] = {&curve1, &curve2, &curve3};
+    for (std::size_t k = 0; k < r.curves.size(); ++k) {
+        showFiniteCurve(*curves[k], form->plot, r.x, r.curves[k].y);
+        curves[k]->setTitle(text(r.curves[k].title));
     }
-    for (const Drawing& d : curves) {
-        for (std::size_t i = 0; i < x.size(); ++i)
-            y[i] = d.value(x[i]);
-        showFiniteCurve(*d.curve, form->plot, x, y);
-        d.curve->setTitle(text(d.title));
-    }
-    for (const Point& p : nodes) {
+    std::vector<double> nodeX, nodeY;
+    for (const Point& p : r.nodes) {
         nodeX.push_back(p.x);
         nodeY.push_back(p.y);
     }
@@ -285,128 +262,28 @@ void Widget::draw(const Points& nodes, const std::vector<Drawing>& curves)
     redrawPlot(form->plot);
 }
 
-void Widget::interpolate()
-{
-    traceLine("Interpolation task begin.");
-    FunctionOfX f = readFormula();
-    const Points nodes = readInterpolationNodes(f);
-    const LagrangePolynomial lagrange(nodes);
-    const NewtonPolynomial newton(nodes);
-    if (!lagrange.isFinite() || !newton.isFinite())
-        throw ExpressionBadResult();
-    form->res1->setText(QString::fromStdString(lagrange.text()));
-    form->res2->setText(QString::fromStdString(newton.text()));
-    const double at = form->x1->value();
-    FunctionOfX exact = readFormula();
-    form->eps1->setText(errorText(finiteResult(std::fabs(lagrange.value(at) - exact(at)))));
-    const Polynomial power = newton.toPolynomial();
-    draw(nodes, {{&curve1, "N(x)", [&](double x) { return value(power, x); }}});
-    traceLine("Interpolation task end.");
-}
-
-void Widget::buildSpline()
-{
-    traceLine("Spline task begin.");
-    const Points nodes = readTabulatedNodes();
-    const CubicSpline spline(nodes);
-    form->res1->setText(QString::fromStdString(spline.text()));
-    form->res2->setText(valueText(spline.value(form->x1->value())));
-    draw(nodes, {{&curve1, "S(x)", [&](double x) { return spline.value(x); }}});
-    traceLine("Spline task end.");
-}
-
-void Widget::approximate()
-{
-    traceLine("Least squares task begin.");
-    const Points nodes = readTabulatedNodes();
-    const LeastSquaresPolynomial linear(nodes, 1);
-    const LeastSquaresPolynomial quadratic(nodes, 2);
-    form->res1->setText(QString::fromStdString(linear.text()));
-    form->res2->setText(QString::fromStdString(quadratic.text()));
-    form->eps1->setText(errorText(linear.sumOfSquaredErrors()));
-    form->eps2->setText(errorText(quadratic.sumOfSquaredErrors()));
-    draw(nodes, {{&curve1, "P1(x)", [&](double x) { return linear.value(x); }},
-                 {&curve2, "P2(x)", [&](double x) { return quadratic.value(x); }}});
-    traceLine("Least squares task end.");
-}
-
-void Widget::differentiate()
-{
-    traceLine("Differentiation task begin.");
-    const Points nodes = readTabulatedNodes();
-    const Derivatives d = derivatives(nodes);
-    const double at = form->x1->value();
-    form->res1->setText(valueText(value(d.first, at)));
-    form->res2->setText(valueText(value(d.second, at)));
-    draw(nodes, {{&curve1, "N(x)", [&](double x) { return value(d.n, x); }},
-                 {&curve2, "N'(x)", [&](double x) { return value(d.first, x); }},
-                 {&curve3, "N''(x)", [&](double x) { return value(d.second, x); }}});
-    traceLine("Differentiation task end.");
-}
-
-void Widget::integrate()
-{
-    traceLine("Integration task begin.");
-    FunctionOfX f = readFormula();
-    const double from = form->x1->value();
-    const double to = form->x2->value();
-    const double h1 = form->h1->value();
-    const double h2 = form->h2->value();
-    double f1, f2;
-    int order = 2;
-    switch (integrationMethod) {
-    case Rectangles:
-        f1 = integrateRectangles(f, from, to, h1);
-        f2 = integrateRectangles(f, from, to, h2);
-        break;
-    case Trapezoids:
-        f1 = integrateTrapezoids(f, from, to, h1);
-        f2 = integrateTrapezoids(f, from, to, h2);
-        break;
-    case Simpson:
-    default:
-        f1 = integrateSimpson(f, from, to, h1);
-        f2 = integrateSimpson(f, from, to, h2);
-        order = 4;
-        break;
-    }
-    finiteResult(f1);
-    finiteResult(f2);
-    const double epsilon = rungeRomberg(f1, f2, h1, h2, order);
-    // An infinity is an overflow.
-    if (std::isinf(epsilon))
-        throw ExpressionBadResult();
-    form->res1->setText(valueText(f1));
-    form->res2->setText(valueText(f2));
-    // NaN is the estimate's own answer for two equal steps: no estimate, so
-    // the field stays empty and says why.
-    if (std::isnan(epsilon))
-        form->eps1->setToolTip(text("Оценка погрешности требует двух разных шагов"));
-    else
-        form->eps1->setText(errorText(epsilon));
-    traceLine("Integration task end.");
-}
-
 void Widget::on_calcButton_clicked()
 {
     const bool done = runOlderGuarded(OlderHandler::ApproxbenchCalculation, [this] {
         clearResults();
         setCLocale();
-        switch (task) {
-        case Interpolation: interpolate(); break;
-        case Spline: buildSpline(); break;
-        case LeastSquares: approximate(); break;
-        case Differentiation: differentiate(); break;
-        case Integration: integrate(); break;
+        ApproximationResult result;
+        try {
+            solve(readParameters(), result);
+        } catch (const DrawingMemoryExhausted&) {
+            showError(text("Недостаточно памяти"));
+            std::exit(1);
+        } catch (...) {
+            // What was found before the failure stays on the page.
+            showResult(result);
+            throw;
         }
-        // A trace that did not reach its file takes the results with it.
-        if (!traceWritten()) {
-            clearResults();
+        // A trace that did not reach its file leaves no result.
+        if (!traceWritten())
             throw CannotWriteFile(traceLogName());
-        }
-    });
-    if (done)
+        showResult(result);
         showSuccess();
+    });
     showCalculationOutcome(this, done);
 }
 
@@ -414,7 +291,7 @@ void Widget::on_clearButton_clicked()
 {
     clearInputs();
     clearResults();
-    configureTable(pointCount[task], tableRows[task]);
+    configureTable(pointCount[index(task)], tableRows[index(task)]);
 }
 
 void Widget::on_helpButton_clicked()
@@ -428,18 +305,18 @@ void Widget::on_helpButton_clicked()
 
 void Widget::on_closeButton_clicked() { close(); }
 
-void Widget::on_checkInterpolation_clicked() { selectTask(Interpolation); }
-void Widget::on_checkSpline_clicked() { selectTask(Spline); }
-void Widget::on_checkMNK_clicked() { selectTask(LeastSquares); }
-void Widget::on_checkDifferentiation_clicked() { selectTask(Differentiation); }
-void Widget::on_checkIntegration_clicked() { selectTask(Integration); }
+void Widget::on_checkInterpolation_clicked() { selectTask(Task::Interpolation); }
+void Widget::on_checkSpline_clicked() { selectTask(Task::Spline); }
+void Widget::on_checkMNK_clicked() { selectTask(Task::LeastSquares); }
+void Widget::on_checkDifferentiation_clicked() { selectTask(Task::Differentiation); }
+void Widget::on_checkIntegration_clicked() { selectTask(Task::Integration); }
 
-void Widget::on_checkRectMethod_clicked() { integrationMethod = Rectangles; }
-void Widget::on_checkTrapezMethod_clicked() { integrationMethod = Trapezoids; }
-void Widget::on_checkSimpsonMethod_clicked() { integrationMethod = Simpson; }
+void Widget::on_checkRectMethod_clicked() { integrationMethod = QuadratureRule::Rectangles; }
+void Widget::on_checkTrapezMethod_clicked() { integrationMethod = QuadratureRule::Trapezoids; }
+void Widget::on_checkSimpsonMethod_clicked() { integrationMethod = QuadratureRule::Simpson; }
 
 void Widget::on_n_valueChanged(int value)
 {
-    pointCount[Interpolation] = value + 1;
-    configureTable(pointCount[task], tableRows[task]);
+    pointCount[index(Task::Interpolation)] = value + 1;
+    configureTable(pointCount[index(task)], tableRows[index(task)]);
 }

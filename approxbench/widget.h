@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QWidget>
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "point.h"
+#include "approximation.h"
 #include "spin_box_delegate.h"
 
 class Form;
@@ -38,14 +35,8 @@ private slots:
     void on_n_valueChanged(int value);
 
 private:
-    enum Task { Interpolation, Spline, LeastSquares, Differentiation, Integration };
-    enum Method { Rectangles, Trapezoids, Simpson };
-
-    struct Drawing {
-        QwtPlotCurve* curve;
-        const char* title;
-        std::function<double(double)> value;
-    };
+    using Task = ApproximationTask;
+    static int index(Task t) { return static_cast<int>(t); }
 
     void clearInputs();
     void clearResults();
@@ -56,17 +47,9 @@ private:
     // task only.
     void studyOrder();
     QAction* orderStudyAction = nullptr;
-    Points readInterpolationNodes(FunctionOfX& f) const;
-    Points readTabulatedNodes() const;
     double cell(int row, int column) const;
-
-    void interpolate();
-    void buildSpline();
-    void approximate();
-    void differentiate();
-    void integrate();
-    // The task's curves of sampleCount samples, then the nodes.
-    void draw(const Points& nodes, const std::vector<Drawing>& curves);
+    ApproximationParameters readParameters() const;
+    void showResult(const ApproximationResult& result);
 
     QwtPlotCurve nodeCurve;
     QwtPlotCurve curve1;
@@ -77,9 +60,8 @@ private:
     Form* form;
     SpinBoxDelegate delegate;
 
-    Task task = Interpolation;
-    Method integrationMethod = Rectangles;
+    Task task = Task::Interpolation;
+    QuadratureRule integrationMethod = QuadratureRule::Rectangles;
     int pointCount[5];  // table columns per task
     int tableRows[5];
-    int sampleCount;
 };
