@@ -27,7 +27,6 @@
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString valueText(double v) { return QString::number(v, 'g', 6); }
 QString errorText(double v) { return QString::number(v, 'g', 5); }
 
@@ -40,7 +39,11 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown)
 void setLabel(QLabel* label, const QString& caption, const char* toolTip)
 {
     label->setText(caption);
-    label->setToolTip(text(toolTip));
+    label->setToolTip(QString::fromUtf8(toolTip));
+}
+void setLabel(QLabel* label, const char* caption, const char* toolTip)
+{
+    setLabel(label, QString::fromUtf8(caption), toolTip);
 }
 
 // Qwt is never handed a NaN or an infinity: samples without a finite value
@@ -161,21 +164,21 @@ void Widget::selectTask(Task selected)
     setShown({f.label_x2, f.x2, f.label_h1, f.h1, f.label_h2, f.h2, f.checkRectMethod,
               f.checkTrapezMethod, f.checkSimpsonMethod},
              task == Task::Integration);
-    setShown({f.label_eps1, f.eps1},
-             task == Task::Interpolation || task == Task::LeastSquares || task == Task::Integration);
+    setShown({f.label_eps1, f.eps1}, task == Task::Interpolation ||
+                                         task == Task::LeastSquares || task == Task::Integration);
     setShown({f.label_eps2, f.eps2}, task == Task::LeastSquares);
 
     switch (task) {
     case Task::Interpolation:
-        f.label_x1->setText(text("X* = "));
-        setLabel(f.label_res1, text("L(x) = "), "Полином Лагранжа");
-        setLabel(f.label_res2, text("N(x) = "), "Полином Ньютона");
-        setLabel(f.label_eps1, text("ε(X*) = "), "Погрешность интерполяции в точке X*");
+        f.label_x1->setText(QString::fromUtf8("X* = "));
+        setLabel(f.label_res1, "L(x) = ", "Полином Лагранжа");
+        setLabel(f.label_res2, "N(x) = ", "Полином Ньютона");
+        setLabel(f.label_eps1, "ε(X*) = ", "Погрешность интерполяции в точке X*");
         break;
     case Task::Spline:
-        f.label_x1->setText(text("X* = "));
-        setLabel(f.label_res1, text("S(x):"), "Кубический сплайн");
-        setLabel(f.label_res2, text("S(X*) = "), "Значение сплайна в точке X*");
+        f.label_x1->setText(QString::fromUtf8("X* = "));
+        setLabel(f.label_res1, "S(x):", "Кубический сплайн");
+        setLabel(f.label_res2, "S(X*) = ", "Значение сплайна в точке X*");
         break;
     case Task::LeastSquares:
         setLabel(f.label_res1, subscriptLabel("P", '1', "(x) = "),
@@ -188,9 +191,9 @@ void Widget::selectTask(Task selected)
                  "Сумма квадратов ошибок для многочлена P2(x)");
         break;
     case Task::Differentiation:
-        f.label_x1->setText(text("X* = "));
-        setLabel(f.label_res1, text("f'(X*) = "), "Значение 1-ой производной в точке X*");
-        setLabel(f.label_res2, text("f''(X*) = "), "Значение 2-ой производной в точке X*");
+        f.label_x1->setText(QString::fromUtf8("X* = "));
+        setLabel(f.label_res1, "f'(X*) = ", "Значение 1-ой производной в точке X*");
+        setLabel(f.label_res2, "f''(X*) = ", "Значение 2-ой производной в точке X*");
         break;
     case Task::Integration:
         f.label_x1->setText(subscriptLabel("x", '1', " = "));
@@ -201,7 +204,7 @@ void Widget::selectTask(Task selected)
                  "Значение интеграла, посчитанного с шагом h1");
         setLabel(f.label_res2, subscriptLabel("Ans(h", '2', ") = "),
                  "Значение интеграла, посчитанного с шагом h2");
-        setLabel(f.label_eps1, text("ε = "), "Погрешность, вычисленная методом Рунге-Ромберга");
+        setLabel(f.label_eps1, "ε = ", "Погрешность, вычисленная методом Рунге-Ромберга");
         break;
     }
 }
@@ -250,7 +253,7 @@ void Widget::showResult(const ApproximationResult& r)
     QwtPlotCurve* curves[] = {&curve1, &curve2, &curve3};
     for (std::size_t k = 0; k < r.curves.size(); ++k) {
         showFiniteCurve(*curves[k], form->plot, r.x, r.curves[k].y);
-        curves[k]->setTitle(text(r.curves[k].title));
+        curves[k]->setTitle(QString::fromUtf8(r.curves[k].title));
     }
     std::vector<double> nodeX, nodeY;
     for (const Point& p : r.nodes) {
@@ -271,7 +274,7 @@ void Widget::on_calcButton_clicked()
         try {
             solve(readParameters(), result);
         } catch (const DrawingMemoryExhausted&) {
-            showError(text("Недостаточно памяти"));
+            showError(QString::fromUtf8("Недостаточно памяти"));
             std::exit(1);
         } catch (...) {
             // What was found before the failure stays on the page.

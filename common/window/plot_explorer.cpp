@@ -213,6 +213,18 @@ PlotExplorer* plotExplorer(const QwtPlot* plot)
 
 namespace {
 
+// Draws the plot on the device; false where the painter could not begin or
+// finish its drawing.
+bool paint(QPaintDevice& device, const QwtPlotRenderer& renderer, QwtPlot* plot,
+           const QRectF& rect)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    renderer.render(plot, &painter, rect);
+    return painter.end();
+}
+
 // The plot drawn whole into memory in the format's own bytes: a file is
 // touched only once the image is complete. Every step that can fail says so.
 bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
@@ -246,11 +258,7 @@ bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
         writer.setTitle(title);
         writer.setPageMargins(QMarginsF());
         writer.setResolution(resolution);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        renderer.render(plot, &painter, documentRect);
-        if (!painter.end())
+        if (!paint(writer, renderer, plot, documentRect))
             return false;
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator generator;
@@ -258,11 +266,7 @@ bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
         generator.setOutputDevice(&buffer);
         generator.setResolution(resolution);
         generator.setViewBox(documentRect);
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        renderer.render(plot, &painter, documentRect);
-        if (!painter.end())
+        if (!paint(generator, renderer, plot, documentRect))
             return false;
     } else {
         const QRect imageRect = documentRect.toRect();
@@ -274,11 +278,7 @@ bool renderImage(QwtPlot* plot, const ImageFormat& format, QByteArray& bytes)
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         image.fill(QColor(Qt::white).rgb());
-        QPainter painter;
-        if (!painter.begin(&image))
-            return false;
-        renderer.render(plot, &painter, imageRect);
-        if (!painter.end())
+        if (!paint(image, renderer, plot, imageRect))
             return false;
         QImageWriter writer(&buffer, "png");
         if (!writer.write(image))
