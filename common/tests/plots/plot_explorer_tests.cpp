@@ -341,7 +341,7 @@ TEST_F(PlotExplorerTest, FailureToWriteIsReportedInAnErrorBox)
 // A disk that fills up while the image is written: the image the student
 // saved before stays as it was, byte for byte, the failure is shown, and no
 // temporary file is left behind. Once there is room again, the same save
-// works, and its file is larger than the room there was.
+// works: a whole file of the format, larger than the room there was.
 TEST_F(PlotExplorerTest, FullDiskKeepsThePreviousImageAndSaysSo)
 {
     const rlim_t room = 2000;
@@ -351,7 +351,17 @@ TEST_F(PlotExplorerTest, FullDiskKeepsThePreviousImageAndSaysSo)
             bytes[i] = static_cast<char>('a' + i * 7 % 26);
         return bytes;
     }();
-    for (const char* filter : {kPng, kSvg, kPdf}) {
+    struct Case {
+        const char* filter;
+        std::string ending;  // how a whole file of the format ends
+    };
+    const Case cases[] = {
+        {kPng, std::string("IEND\xae\x42\x60\x82", 8)},
+        {kSvg, "</svg>\n"},
+        {kPdf, "%%EOF\n"},
+    };
+    for (const Case& c : cases) {
+        const char* filter = c.filter;
         SCOPED_TRACE(filter);
         const QString file = path("plot");
         QDir(folder.path()).removeRecursively();
@@ -383,8 +393,10 @@ TEST_F(PlotExplorerTest, FullDiskKeepsThePreviousImageAndSaysSo)
         SaveDialogDriver driver(target, utf8(filter));
         boxes = collectBoxes([&] { ASSERT_TRUE(saveThroughMenu(&plot, driver)); });
         EXPECT_TRUE(boxes.empty());
-        EXPECT_GT(QFileInfo(target).size(), qint64(room));
-        EXPECT_NE(readFile(target.toStdString()), previous);
+        const std::string saved = readFile(target.toStdString());
+        EXPECT_GT(saved.size(), room);
+        ASSERT_GE(saved.size(), c.ending.size());
+        EXPECT_EQ(saved.substr(saved.size() - c.ending.size()), c.ending);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList(QFileInfo(target).fileName()));
     }
