@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <QDoubleSpinBox>
@@ -18,6 +19,7 @@
 #include "errors/file_errors.h"
 #include "form.h"
 #include "window/calculation_keys.h"
+#include "window/calculation_window.h"
 #include "window/examples_menu.h"
 #include "window/frame.h"
 #include "engine/function_of.h"
@@ -267,7 +269,10 @@ void Widget::showResult(const ApproximationResult& r)
 
 void Widget::on_calcButton_clicked()
 {
-    const bool done = runOlderGuarded(OlderHandler::ApproxbenchCalculation, [this] {
+    const ReportingGuard guard = [](const std::function<void()>& body) {
+        return runOlderGuarded(OlderHandler::ApproxbenchCalculation, body);
+    };
+    const bool done = runCalculation(guard, [this] {
         clearResults();
         setCLocale();
         ApproximationResult result;
@@ -285,7 +290,6 @@ void Widget::on_calcButton_clicked()
         if (!traceWritten())
             throw CannotWriteFile(traceLogName());
         showResult(result);
-        showSuccess();
     });
     showCalculationOutcome(this, done);
 }
