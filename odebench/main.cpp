@@ -1,15 +1,4 @@
-#include <QApplication>
-
 #include "widget.h"
+#include "window/run_window.h"
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    int status;
-    {
-        Widget window(nullptr);
-        window.show();
-        status = app.exec();
-    }
-    return status;
-}
+int main(int argc, char* argv[]) { return runWindow<Widget>(argc, argv); }
