@@ -33,6 +33,7 @@
 #include "testing/plot_driver.h"
 #include "testing/file_size_limit.h"
 #include "testing/modal_boxes.h"
+#include "testing/widget_finder.h"
 #include "testing/work_dir.h"
 #include "typical_calculation.h"
 #include "widget.h"
@@ -123,10 +124,7 @@ protected:
     template <class T>
     T* child(QObject* parent, const char* name)
     {
-        T* w = parent->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no " << name;
-        return w;
+        return ::child<T>(*parent, name);
     }
 
     std::vector<BoxRecord> calculate()
