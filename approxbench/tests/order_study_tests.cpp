@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/order_study_checks.h"
+#include "testing/widget_finder.h"
 #include "testing/work_dir.h"
 #include "widget.h"
 
@@ -45,10 +46,7 @@ protected:
     template <class T>
     T* child(const char* name)
     {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no child " << name;
-        return w;
+        return ::child<T>(*window, name);
     }
     void click(const char* button) { child<QAbstractButton>(button)->click(); }
     // ∫ e^x·sin 3x over [0; 2] at h1 = 0.4.

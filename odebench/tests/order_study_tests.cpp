@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/order_study_checks.h"
+#include "testing/widget_finder.h"
 #include "widget.h"
 
 namespace {
@@ -26,10 +27,7 @@ protected:
     template <class T>
     T* child(const char* name)
     {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no widget " << name;
-        return w;
+        return ::child<T>(window, name);
     }
     void type(const char* edit, const char* text) { child<QLineEdit>(edit)->setText(utf8(text)); }
     void set(const char* box, double value) { child<QDoubleSpinBox>(box)->setValue(value); }
