@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/order_study_checks.h"
+#include "testing/widget_finder.h"
 #include "widget.h"
 
 namespace {
@@ -39,10 +40,7 @@ protected:
     template <class T>
     T* find(const char* name)
     {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            ADD_FAILURE() << "no widget " << name;
-        return w;
+        return ::child<T>(window, name);
     }
     void set(const char* name, double v) { find<QDoubleSpinBox>(name)->setValue(v); }
     void type(const char* name, const char* text) { find<QLineEdit>(name)->setText(utf8(text)); }
