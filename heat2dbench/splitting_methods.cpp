@@ -53,68 +53,9 @@ TridiagonalMatrix matrixAlongY(const ParabolicProblem2D& p, double off, double m
 }
 
 // Every system of a direction has the same matrix, step after step; only
-// the right-hand sides differ. The sweep's P and its denominators are worked
-// out once, exactly as solveTridiagonal works them out for each system, with
-// its pivot test, and every right-hand side is then carried through with
-// solveTridiagonal's own operations, so each solution is the one it gives,
-// to the last bit. The systems are independent, so they are carried through
-// side by side, row by row: not one long chain of dependent divisions per
-// system.
-class SharedSweep {
-public:
-    explicit SharedSweep(const TridiagonalMatrix& m)
-        : lower(m.lower), first(m.main[0]), P(m.main.size()), e(m.main.size())
-    {
-        const double threshold = 1e-8;
-        const std::size_t n = m.main.size();
-        // A NaN pivot passes the test, as the comparison is false for it.
-        if (std::fabs(first) < threshold)
-            throw MatrixIsNotTridiagonal();
-        P[0] = -m.upper[0] / first;
-        for (std::size_t i = 1; i < n; ++i) {
-            e[i] = m.main[i] + lower[i - 1] * P[i - 1];
-            if (std::fabs(e[i]) < threshold)
-                throw MatrixIsNotTridiagonal();
-            if (i < n - 1)
-                P[i] = -m.upper[i] / e[i];
-        }
-    }
-
-    // Unknown i of system s is v[i·unknownStride + s·systemStride], for
-    // s = 0 … count − 1: its right-hand side, replaced by the solution.
-    void solve(double* v, std::size_t unknownStride, std::size_t systemStride,
-               std::size_t count) const
-    {
-        const std::size_t n = e.size();
-        for (std::size_t s = 0; s < count; ++s) {
-            double& q = v[s * systemStride];
-            q = q / first;
-        }
-        for (std::size_t i = 1; i < n; ++i) {
-            double* row = v + i * unknownStride;
-            const double* before = row - unknownStride;
-            for (std::size_t s = 0; s < count; ++s) {
-                const std::size_t k = s * systemStride;
-                row[k] = (row[k] - lower[i - 1] * before[k]) / e[i];
-            }
-        }
-        for (std::size_t i = n - 1; i-- > 0;) {
-            double* row = v + i * unknownStride;
-            const double* after = row + unknownStride;
-            for (std::size_t s = 0; s < count; ++s) {
-                const std::size_t k = s * systemStride;
-                row[k] = P[i] * after[k] + row[k];
-            }
-        }
-    }
-
-private:
-    std::vector<double> lower;  // lower[i − 1]: row i, column i − 1
-    double first;               // the first pivot
-    std::vector<double> P;      // P[i], i < n − 1
-    std::vector<double> e;      // e[i], the pivot of row i ≥ 1
-};
-
+// the right-hand sides differ. The sweep is worked out once per half step
+// and carries every right-hand side through, each to the solution
+// solveTridiagonal gives for it.
 }  // namespace
 
 // Each half step first gathers the right-hand sides of all its systems, in
@@ -144,7 +85,7 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     // Implicit in x at t + τ/2 for the interior columns; the solutions are
     // the intermediate values v, kept in n, whose column j is the system of
     // column j.
-    std::optional<SharedSweep> sweepX;
+    std::optional<TridiagonalSweep> sweepX;
     for (int j = 1; j <= N2 - 2; ++j) {
         const double y = j * hy;
         for (int i = 1; i <= N1 - 2; ++i)
@@ -163,7 +104,7 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     // row is replaced; system i − 1 is row i of `rows`.
     const std::size_t width = index(N2);
     std::vector<double> rows(index(N1 - 2) * width);
-    std::optional<SharedSweep> sweepY;
+    std::optional<TridiagonalSweep> sweepY;
     for (int i = 1; i <= N1 - 2; ++i) {
         const double x = i * hx;
         double* r = rows.data() + index(i - 1) * width;
@@ -220,7 +161,7 @@ void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
     // Implicit in x for every column, boundary columns included, as in
     // alternating directions gathered in n first, column j the system of
     // column j.
-    std::optional<SharedSweep> sweepX;
+    std::optional<TridiagonalSweep> sweepX;
     for (int j = 0; j < N2; ++j) {
         const double y = j * hy;
         for (int i = 1; i <= N1 - 2; ++i)
@@ -235,7 +176,7 @@ void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
     // Implicit in y for every row, boundary rows included; each row reads
     // only its own intermediate values, so its right-hand side and then its
     // solution take their place.
-    std::optional<SharedSweep> sweepY;
+    std::optional<TridiagonalSweep> sweepY;
     for (int i = 0; i < N1; ++i) {
         const double x = i * hx;
         double* r = n[i];

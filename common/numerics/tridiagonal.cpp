@@ -38,39 +38,64 @@ void TridiagonalMatrix::set(int i, int j, double value)
         throw TridiagonalMatrixIncorrectAssignment();
 }
 
+TridiagonalSweep::TridiagonalSweep(const TridiagonalMatrix& m)
+    : lower(m.lower), first(m.main.at(0)), P(m.main.size()), e(m.main.size())
+{
+    const std::size_t n = m.main.size();
+    // A NaN pivot passes the test, as the comparison is false for it.
+    if (std::fabs(first) < kPivotThreshold)
+        throw MatrixIsNotTridiagonal();
+    if (n > 1)
+        P[0] = -m.upper[0] / first;
+    for (std::size_t i = 1; i < n; ++i) {
+        e[i] = m.main[i] + lower[i - 1] * P[i - 1];
+        if (std::fabs(e[i]) < kPivotThreshold)
+            throw MatrixIsNotTridiagonal();
+        if (i < n - 1)
+            P[i] = -m.upper[i] / e[i];
+    }
+}
+
+void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t systemStride,
+                             std::size_t count) const
+{
+    // The forward sweep turns each right-hand side into Q in place; the back
+    // substitution then turns Q into the solution.
+    const std::size_t n = e.size();
+    for (std::size_t s = 0; s < count; ++s) {
+        double& q = v[s * systemStride];
+        q = q / first;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        double* row = v + i * unknownStride;
+        const double* before = row - unknownStride;
+        const double a = lower[i - 1];
+        const double pivot = e[i];
+        for (std::size_t s = 0; s < count; ++s) {
+            const std::size_t k = s * systemStride;
+            row[k] = (row[k] - a * before[k]) / pivot;
+        }
+    }
+    for (std::size_t i = n - 1; i-- > 0;) {
+        double* row = v + i * unknownStride;
+        const double* after = row + unknownStride;
+        const double p = P[i];
+        for (std::size_t s = 0; s < count; ++s) {
+            const std::size_t k = s * systemStride;
+            row[k] = p * after[k] + row[k];
+        }
+    }
+}
+
 std::vector<double> solveTridiagonal(const TridiagonalMatrix& matrix,
                                      const std::vector<double>& rhs)
 {
-    const int n = matrix.size();
-    if (rhs.size() != index(n))
+    if (rhs.size() != matrix.main.size())
         throw LinearSystemWrongDimensions();
-    if (n == 0)
+    if (rhs.empty())
         return {};
-    const std::vector<double>& a = matrix.lower;  // a_i = a[i - 1]
-    const std::vector<double>& b = matrix.main;
-    const std::vector<double>& c = matrix.upper;
-    // A NaN pivot passes the test, as the comparison is false for it.
-    if (std::fabs(b[0]) < kPivotThreshold)
-        throw MatrixIsNotTridiagonal();
-    std::vector<double> x(index(n));
-    if (n == 1) {
-        x[0] = rhs[0] / b[0];
-        return x;
-    }
-    // The sweep keeps P and Q for the back substitution.
-    std::vector<double> P(index(n)), Q(index(n));
-    P[0] = -c[0] / b[0];
-    Q[0] = rhs[0] / b[0];
-    for (std::size_t i = 1; i < index(n); ++i) {
-        const double e = b[i] + a[i - 1] * P[i - 1];
-        if (std::fabs(e) < kPivotThreshold)
-            throw MatrixIsNotTridiagonal();
-        if (i < index(n) - 1)
-            P[i] = -c[i] / e;
-        Q[i] = (rhs[i] - a[i - 1] * Q[i - 1]) / e;
-    }
-    x[index(n) - 1] = Q[index(n) - 1];
-    for (std::size_t i = index(n) - 1; i-- > 0;)
-        x[i] = P[i] * x[i + 1] + Q[i];
+    const TridiagonalSweep sweep(matrix);
+    std::vector<double> x = rhs;
+    sweep.solve(x.data(), 1, 1, 1);
     return x;
 }

@@ -3,6 +3,7 @@
 // The compact tridiagonal matrix of the implicit schemes and its sweep solver
 // (forward sweep with the coefficients P and Q, then back substitution).
 
+#include <cstddef>
 #include <vector>
 
 class TridiagonalMatrix {
@@ -18,6 +19,32 @@ public:
     std::vector<double> lower;  // lower[j]: row j + 1, column j
     std::vector<double> main;   // main[i]:  row i, column i
     std::vector<double> upper;  // upper[i]: row i, column i + 1
+};
+
+// The sweep of a matrix worked out once, for any number of right-hand sides:
+// P and the pivots, with the pivot test. Every system it solves gets the
+// solution solveTridiagonal gives, to the last bit: the same operations in
+// the same order.
+class TridiagonalSweep {
+public:
+    // A pivot (the first diagonal element or a sweep denominator) below 1e-8
+    // in magnitude raises MatrixIsNotTridiagonal. Needs order ≥ 1.
+    explicit TridiagonalSweep(const TridiagonalMatrix& matrix);
+
+    int size() const { return static_cast<int>(e.size()); }
+
+    // Unknown i of system s is v[i·unknownStride + s·systemStride], for
+    // s = 0 … count − 1: its right-hand side, replaced by the solution. The
+    // systems are carried through side by side, row by row, not as one long
+    // chain of dependent divisions per system.
+    void solve(double* v, std::size_t unknownStride, std::size_t systemStride,
+               std::size_t count) const;
+
+private:
+    std::vector<double> lower;  // lower[i − 1]: row i, column i − 1
+    double first;               // the first pivot
+    std::vector<double> P;      // P[i], i < n − 1
+    std::vector<double> e;      // e[i], the pivot of row i ≥ 1
 };
 
 // x with matrix · x = rhs. A pivot (the first diagonal element or a sweep
