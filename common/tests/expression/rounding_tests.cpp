@@ -154,6 +154,22 @@ TEST(Rounding, TheRoundersMemoryNeverChangesAResult)
         }
 }
 
+TEST(Rounding, EveryCountOfTrailingZerosInEveryDecadeHasThePrintfText)
+{
+    // The digits are written in pairs and the trailing zeros dropped by
+    // pair: every count of them, at every place of the decimal point, on
+    // both sides of a decade, and next to the text's limits of 1e-5 and 1e6.
+    for (double digits : {100000.0, 120000.0, 123000.0, 123400.0, 123450.0, 123456.0, 100001.0,
+                          100010.0, 100100.0, 101000.0, 110000.0, 999999.0, 999990.0}) {
+        for (int decade = -22; decade <= 22; ++decade) {
+            const double v = decade < 0 ? digits / std::pow(10.0, -decade)
+                                        : digits * std::pow(10.0, decade);
+            for (double s : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v)})
+                ASSERT_EQ(formatLg(s), printfText(s)) << s;
+        }
+    }
+}
+
 TEST(Rounding, NonFiniteValuesComeBackUnchanged)
 {
     const double inf = std::numeric_limits<double>::infinity();

@@ -1,5 +1,8 @@
 // The compact tridiagonal matrix and its sweep.
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +104,92 @@ TEST(SolveTridiagonal, RightHandSideOfAnotherLength)
     m.set(2, 2, 1);
     EXPECT_THROW(solveTridiagonal(m, {1, 1}), LinearSystemWrongDimensions);
     EXPECT_THROW(solveTridiagonal(m, {1, 1, 1, 1}), LinearSystemWrongDimensions);
+}
+
+// The sweep as it is written in the textbook, P and Q kept for the back
+// substitution, one system at a time: what every solution must equal bit for bit.
+std::vector<double> textbookSweep(const TridiagonalMatrix& m, const std::vector<double>& d)
+{
+    const std::size_t n = d.size();
+    std::vector<double> P(n), Q(n), x(n);
+    if (n == 1)
+        return {d[0] / m.main[0]};
+    P[0] = -m.upper[0] / m.main[0];
+    Q[0] = d[0] / m.main[0];
+    for (std::size_t i = 1; i < n; ++i) {
+        const double e = m.main[i] + m.lower[i - 1] * P[i - 1];
+        if (i < n - 1)
+            P[i] = -m.upper[i] / e;
+        Q[i] = (d[i] - m.lower[i - 1] * Q[i - 1]) / e;
+    }
+    x[n - 1] = Q[n - 1];
+    for (std::size_t i = n - 1; i-- > 0;)
+        x[i] = P[i] * x[i + 1] + Q[i];
+    return x;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(TridiagonalSweep, EverySystemGetsTheTextbookSolutionBitForBit)
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<double>(state >> 11) * 0x1p-53 * 2 - 1;  // in [−1, 1)
+    };
+    for (int n : {1, 2, 3, 7, 31}) {
+        TridiagonalMatrix m(n);
+        for (int i = 0; i < n; ++i) {
+            m.main[static_cast<std::size_t>(i)] = 4 + next();
+            if (i + 1 < n) {
+                m.lower[static_cast<std::size_t>(i)] = next();
+                m.upper[static_cast<std::size_t>(i)] = next();
+            }
+        }
+        const std::size_t count = 5;
+        const std::size_t size = static_cast<std::size_t>(n);
+        std::vector<std::vector<double>> rhs(count, std::vector<double>(size));
+        for (auto& d : rhs)
+            for (double& v : d)
+                v = next() * 1e3;
+        // The systems side by side both ways: unknown after unknown of one
+        // system (a row each), and system after system of one unknown.
+        std::vector<double> rows(count * size), columns(count * size);
+        for (std::size_t s = 0; s < count; ++s)
+            for (std::size_t i = 0; i < size; ++i) {
+                rows[s * size + i] = rhs[s][i];
+                columns[i * count + s] = rhs[s][i];
+            }
+        const TridiagonalSweep sweep(m);
+        sweep.solve(rows.data(), 1, size, count);
+        sweep.solve(columns.data(), count, 1, count);
+        for (std::size_t s = 0; s < count; ++s) {
+            const std::vector<double> expected = textbookSweep(m, rhs[s]);
+            const std::vector<double> alone = solveTridiagonal(m, rhs[s]);
+            for (std::size_t i = 0; i < size; ++i) {
+                ASSERT_TRUE(sameBits(alone[i], expected[i])) << "n " << n << " unknown " << i;
+                ASSERT_TRUE(sameBits(rows[s * size + i], expected[i])) << "n " << n;
+                ASSERT_TRUE(sameBits(columns[i * count + s], expected[i])) << "n " << n;
+            }
+        }
+    }
+}
+
+TEST(TridiagonalSweep, ThePivotTestIsMadeOnceForAllSystems)
+{
+    TridiagonalMatrix first(3);
+    first.main = {1e-9, 1, 1};
+    EXPECT_THROW(TridiagonalSweep{first}, MatrixIsNotTridiagonal);
+    TridiagonalMatrix later(2);
+    later.main = {1, 1};
+    later.lower = {1};
+    later.upper = {1};  // e = 1 − 1·1 = 0
+    EXPECT_THROW(TridiagonalSweep{later}, MatrixIsNotTridiagonal);
+    TridiagonalMatrix nan(2);
+    nan.main = {std::nan(""), 1};
+    EXPECT_NO_THROW(TridiagonalSweep{nan});
 }
 
 }  // namespace
