@@ -38,13 +38,34 @@ void TridiagonalMatrix::set(int i, int j, double value)
         throw TridiagonalMatrixIncorrectAssignment();
 }
 
+namespace {
+// Row i of the forward sweep: Q_i from the right-hand side, Q_(i−1) and the pivot.
+double forwardRow(double rhs, double lower, double before, double pivot)
+{
+    return (rhs - lower * before) / pivot;
+}
+}  // namespace
+
 TridiagonalSweep::TridiagonalSweep(const TridiagonalMatrix& m)
     : lower(m.lower), first(m.main.at(0)), P(m.main.size()), e(m.main.size())
+{
+    factor(m, nullptr);
+}
+
+TridiagonalSweep::TridiagonalSweep(const TridiagonalMatrix& m, double* x)
+    : lower(m.lower), first(m.main.at(0)), P(m.main.size()), e(m.main.size())
+{
+    factor(m, x);
+}
+
+void TridiagonalSweep::factor(const TridiagonalMatrix& m, double* x)
 {
     const std::size_t n = m.main.size();
     // A NaN pivot passes the test, as the comparison is false for it.
     if (std::fabs(first) < kPivotThreshold)
         throw MatrixIsNotTridiagonal();
+    if (x)
+        x[0] = x[0] / first;
     if (n > 1)
         P[0] = -m.upper[0] / first;
     for (std::size_t i = 1; i < n; ++i) {
@@ -53,6 +74,8 @@ TridiagonalSweep::TridiagonalSweep(const TridiagonalMatrix& m)
             throw MatrixIsNotTridiagonal();
         if (i < n - 1)
             P[i] = -m.upper[i] / e[i];
+        if (x)
+            x[i] = forwardRow(x[i], lower[i - 1], x[i - 1], e[i]);
     }
 }
 
@@ -73,10 +96,16 @@ void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t s
         const double pivot = e[i];
         for (std::size_t s = 0; s < count; ++s) {
             const std::size_t k = s * systemStride;
-            row[k] = (row[k] - a * before[k]) / pivot;
+            row[k] = forwardRow(row[k], a, before[k], pivot);
         }
     }
-    for (std::size_t i = n - 1; i-- > 0;) {
+    substituteBack(v, unknownStride, systemStride, count);
+}
+
+void TridiagonalSweep::substituteBack(double* v, std::size_t unknownStride,
+                                      std::size_t systemStride, std::size_t count) const
+{
+    for (std::size_t i = e.size() - 1; i-- > 0;) {
         double* row = v + i * unknownStride;
         const double* after = row + unknownStride;
         const double p = P[i];
@@ -94,8 +123,8 @@ std::vector<double> solveTridiagonal(const TridiagonalMatrix& matrix,
         throw LinearSystemWrongDimensions();
     if (rhs.empty())
         return {};
-    const TridiagonalSweep sweep(matrix);
     std::vector<double> x = rhs;
-    sweep.solve(x.data(), 1, 1, 1);
+    const TridiagonalSweep sweep(matrix, x.data());
+    sweep.substituteBack(x.data(), 1, 1, 1);
     return x;
 }

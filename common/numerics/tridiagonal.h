@@ -41,6 +41,16 @@ public:
                std::size_t count) const;
 
 private:
+    friend std::vector<double> solveTridiagonal(const TridiagonalMatrix&,
+                                                const std::vector<double>&);
+    // The sweep worked out with one system's forward sweep carried along in
+    // the same pass (x: its right-hand side, then Q), as a single system is
+    // solved fastest.
+    TridiagonalSweep(const TridiagonalMatrix& matrix, double* x);
+    void factor(const TridiagonalMatrix& matrix, double* x);
+    void substituteBack(double* v, std::size_t unknownStride, std::size_t systemStride,
+                        std::size_t count) const;
+
     std::vector<double> lower;  // lower[i − 1]: row i, column i − 1
     double first;               // the first pivot
     std::vector<double> P;      // P[i], i < n − 1
