@@ -161,6 +161,9 @@ void Expression::prepare()
         memory.cache.clear();
     if (!memories.functions)
         memory.functions.clear();
+    routine = memories.fastPaths ? fastRunner(folded, argumentBits, memory.fast) : nullptr;
+    if (!routine)
+        routine = generalRunner();
     running = true;
 }
 

@@ -95,6 +95,7 @@ public:
         bool subexpressions = true;
         bool squares = true;
         bool functions = true;
+        bool fastPaths = true;  // the commonest small programs by routines of their own
     };
     void useMemories(const Memories& m);
     struct Savings {
@@ -120,7 +121,7 @@ private:
     double evaluateChecked();
     double runProgram()
     {
-        return engine::run(folded.data(), values.data(), stack.data(), changed, memory);
+        return routine(folded.data(), values.data(), stack.data(), changed, memory);
     }
     double finish(double r)
     {
@@ -152,6 +153,7 @@ private:
     std::vector<engine::Instruction> folded;  // the same with constants folded
     std::vector<double> stack;
     engine::EvaluationMemory memory;
+    engine::Runner routine = nullptr;  // the folded program's own, or the general loop
     Memories memories;
     std::uint64_t changed = 0;      // arguments bound anew since the last evaluation
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run

@@ -46,19 +46,16 @@ protected:
     double at(const std::array<double, N>& args)
     {
         // An argument whose bits did not change passed the check before:
-        // last only ever holds the bits of a finite value.
+        // last only ever holds the bits of a finite value. One the formula
+        // does not use is checked as well, and binds nothing.
         for (std::size_t i = 0; i < N; ++i) {
-            if (slot[i] < 0) {
-                if (!isFiniteArgument(args[i]))
-                    throw ExpressionBadResult();
-                continue;
-            }
             const std::uint64_t bits = engine::bitsOf(args[i]);
             if (bits == last[i])
                 continue;
             if (!isFiniteArgument(args[i]))
                 throw ExpressionBadResult();
-            expression.rebindArgument(slot[i], round(args[i]));
+            if (slot[i] >= 0)
+                expression.rebindArgument(slot[i], round(args[i]));
             last[i] = bits;
         }
         return expression.evaluate();
