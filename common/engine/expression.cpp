@@ -149,6 +149,7 @@ double Expression::calc(const std::string& binding)
 void Expression::prepare()
 {
     prepared = true;
+    ownRoutine = false;
     changed = ~std::uint64_t{0};
     ready = failAt == SIZE_MAX;
     for (const Slot& s : slotTable)
@@ -162,7 +163,8 @@ void Expression::prepare()
     if (!memories.functions)
         memory.functions.clear();
     routine = memories.fastPaths ? fastRunner(folded, argumentBits, memory.fast) : nullptr;
-    if (!routine)
+    ownRoutine = routine != nullptr;
+    if (!ownRoutine)
         routine = generalRunner();
     running = true;
 }

@@ -106,6 +106,9 @@ public:
         std::uint64_t functionCallsSaved;   // by the function memo
     };
     Savings savings() const;
+    // Whether the program, as last prepared, runs by a routine of its own
+    // (one of the commonest small shapes) rather than the general loop.
+    bool runsOwnRoutine() const { return ownRoutine; }
 
 private:
     struct Slot {
@@ -154,6 +157,7 @@ private:
     std::vector<double> stack;
     engine::EvaluationMemory memory;
     engine::Runner routine = nullptr;  // the folded program's own, or the general loop
+    bool ownRoutine = false;
     Memories memories;
     std::uint64_t changed = 0;      // arguments bound anew since the last evaluation
     std::size_t failAt = SIZE_MAX;  // first instruction that cannot run

@@ -68,6 +68,7 @@ public:
         }
     }
     Expression::Savings savings() const { return e.savings(); }
+    bool runsOwnRoutine() const { return e.runsOwnRoutine(); }
 
     static constexpr std::uint64_t kBad = 0x7ff8badbadbadbadull;
 
@@ -79,7 +80,7 @@ private:
 };
 
 const Expression::Memories kAllOn{};
-const Expression::Memories kAllOff{false, false, false};
+const Expression::Memories kAllOff{false, false, false, false};
 
 // A quiet NaN with a payload of its own.
 double nan(std::uint64_t payload) { return fromBits(0x7ff8000000000000ull | payload); }
@@ -277,6 +278,107 @@ TEST(FunctionMemo, StopsWhereArgumentsDoNotRepeat)
     f({1.0, 1.0});
     f({1.0, 2.0});
     EXPECT_EQ(f.savings().functionCallsSaved, saved);
+}
+
+}  // namespace
+
+namespace {
+
+// The commonest small programs run by routines of their own: where one
+// applies and where it must not, and in both cases every result, every
+// error and every memory's count the same as by the general loop.
+struct ShapeCase {
+    const char* formula;
+    bool ownRoutine;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShapeCase& c)
+{
+    return out << "«" << c.formula << "»" << (c.ownRoutine ? " (own routine)" : "");
+}
+
+class FastProgramTable : public ::testing::TestWithParam<ShapeCase> {};
+
+// The odd values and a swept grid, with subnormals, the largest doubles and
+// squares that overflow, underflow or need pow.
+std::vector<std::vector<double>> shapeCalls()
+{
+    std::vector<std::vector<double>> calls = oddValues();
+    const std::vector<double> more = {5e-324, -2.2250738585072014e-308, 1.7976931348623157e308,
+                                      -1e160, 1e155, 3.000211656093597, -0.0, 2.0, -3.5};
+    for (double x : more)
+        for (double y : more)
+            calls.push_back({x, y});
+    const std::vector<std::vector<double>> grid = sweeps(1.0 / 30, 29);
+    calls.insert(calls.end(), grid.begin(), grid.end());
+    return calls;
+}
+
+TEST_P(FastProgramTable, GivesTheGeneralLoopsResultsBitForBit)
+{
+    const ShapeCase& c = GetParam();
+    Expression::Memories general;
+    general.fastPaths = false;
+    Bound own(c.formula, {"x", "y"}, Expression::Memories{});
+    Bound loop(c.formula, {"x", "y"}, general);
+    const std::vector<std::vector<double>> calls = shapeCalls();
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        ASSERT_EQ(own(calls[k]), loop(calls[k]))
+            << "call " << k << ": x = " << calls[k][0] << ", y = " << calls[k][1];
+        if (k == 0) {
+            EXPECT_EQ(own.runsOwnRoutine(), c.ownRoutine);
+            EXPECT_FALSE(loop.runsOwnRoutine());
+        }
+    }
+    const Expression::Savings a = own.savings(), b = loop.savings();
+    EXPECT_EQ(a.functionCalls, b.functionCalls);
+    EXPECT_EQ(a.functionCallsSaved, b.functionCallsSaved);
+    // A square kept while its argument stands is asked of the memo less often.
+    EXPECT_LE(a.powCalls, b.powCalls);
+}
+
+const ShapeCase kShapeCases[] = {
+    {"x", true},           {"y", true},          {"x^2", true},       {"y^2", true},
+    {"sin(x)", true},      {"abs(y)", true},     {"sqrt(x)", true},   {"ln(y)", true},
+    {"x+y", true},         {"x-y", true},        {"x*y", true},       {"x/y", true},
+    {"x^2+y^2", true},     {"x^2-y^2", true},    {"x^2*y^2", true},   {"x^2/y^2", true},
+    {"y^2+x", true},       {"x-y^2", true},      {"x*y^2", true},     {"y/x^2", true},
+    {"x+x", true},         {"x^2*x^2", true},    {"(x)^2+(+y)", true}, {"x*x", true},
+    {"x^3", false},        {"x^y", false},       {"x+1", false},      {"2*x", false},
+    {"a*x", false},        {"-x", false},        {"x^2^2", false},    {"sin(x)+y", false},
+    {"x^2+y^2+1", false},  {"x+y+x", false},     {"sin(cos(x))", false}, {"0", false},
+    {"a+b", false},        {"x*y*x", false},     {"(x^2+y^2)^2", false}, {"x^2+sin(y)", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FastProgramTable, ::testing::ValuesIn(kShapeCases));
+
+TEST(FastProgram, RaisesTheSameErrorsAsTheGeneralLoop)
+{
+    // A variable without a value and a formula that cannot run fail before
+    // any routine is chosen; a bad result fails after either.
+    Expression::Memories general;
+    general.fastPaths = false;
+    for (const char* formula : {"x+q", "q^2", "x^2+q^2"}) {
+        Expression own(formula), loop(formula);
+        loop.useMemories(general);
+        own.setVariables("x = 1");
+        loop.setVariables("x = 1");
+        EXPECT_THROW(own.evaluate(), ExpressionUnknownVariable) << formula;
+        EXPECT_THROW(loop.evaluate(), ExpressionUnknownVariable) << formula;
+    }
+    for (const char* binding : {"x = 1e200 y = 1", "x = 0 y = 0", "x = 1 y = 0"}) {
+        Expression own("x^2/y"), loop("x^2/y");
+        loop.useMemories(general);
+        own.setVariables(binding);
+        loop.setVariables(binding);
+        EXPECT_THROW(own.evaluate(), ExpressionBadResult) << binding;
+        EXPECT_THROW(loop.evaluate(), ExpressionBadResult) << binding;
+    }
+    Expression bad("x^2+y^2");
+    bad.setVariables("x = 1e300 y = 1");
+    EXPECT_THROW(bad.evaluate(), ExpressionBadResult);
+    bad.setVariables("x = 3 y = 4");
+    EXPECT_EQ(bad.evaluate(), 25.0);
 }
 
 }  // namespace
