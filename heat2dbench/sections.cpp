@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "errors/section_errors.h"
+#include "errors/plot_errors.h"
 #include "numerics/finite_values.h"
 #include "parabolic_problem_2d.h"
 
@@ -35,7 +35,7 @@ SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s
                              FunctionOfXYT& U)
 {
     if (g < 0 || s < 0 || g > firstIndexMaximum(p, kind) || s > secondIndexMaximum(p, kind))
-        throw IncorrectPlotTime();
+        throw IncorrectPlotTime(IncorrectPlotTime::Coordinate);
 
     const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
     SectionCurves c(count);

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "elliptic_problem.h"
-#include "errors/section_errors.h"
+#include "errors/plot_errors.h"
 #include "numerics/finite_values.h"
 
 namespace {
@@ -25,7 +25,7 @@ SectionCurves computeSection(const EllipticProblem& p, int direction, int a, Fun
 {
     const bool alongY = direction == sectionsAtX;
     if (a < 0 || a > sectionIndexMaximum(p, direction))
-        throw IncorrectPlotTime();
+        throw IncorrectPlotTime(IncorrectPlotTime::Coordinate);
     const int count = alongY ? p.N2 : p.N1;
     SectionCurves c(count);
     for (int n = 0; n < count; ++n) {

@@ -41,15 +41,6 @@ private:
     bool finite = true;
 };
 
-// A layer or section chosen for a curve lies outside the computed grid.
-class IncorrectPlotTime : public Exception {
-public:
-    const char* message() const override
-    {
-        return "Указанное время лежит за пределами рассчитанного диапазона";
-    }
-};
-
 // The points of one curve.
 struct CurvePoints {
     std::vector<double> x;

@@ -8,6 +8,7 @@
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
+#include "errors/plot_errors.h"
 #include "window/form_widgets.h"
 #include "window/frame.h"
 
@@ -82,7 +83,7 @@ void ResultPlots::plotLayerPair(int j, const StoredLayers& r)
     showCurve(analyticCurves[j], page->plot_graph, analytic.x.data(), analytic.y.data(),
               r.nodeCount);
     if (k < 0 || static_cast<std::size_t>(k) >= r.u.size())
-        throw IncorrectPlotTime();
+        throw IncorrectPlotTime(IncorrectPlotTime::Time);
     showCurve(numericCurves[j], page->plot_graph, analytic.x.data(),
               r.u[static_cast<std::size_t>(k)].data(), r.nodeCount);
     redrawPlot(page->plot_graph);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/section_errors.h"
+#include "errors/plot_errors.h"
 #include "parabolic_problem_2d.h"
 #include "sections.h"
 

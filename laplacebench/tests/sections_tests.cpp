@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "elliptic_problem.h"
-#include "errors/section_errors.h"
+#include "errors/plot_errors.h"
 #include "sections.h"
 
 namespace {

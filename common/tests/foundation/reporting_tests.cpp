@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/exception.h"
+#include "errors/plot_errors.h"
 #include "window/frame.h"
 #include "testing/modal_boxes.h"
 #include "window/reporting_guard.h"
@@ -70,6 +71,11 @@ TEST(Guard, FixedTextsOfTheNewerErrors)
                  "Неравные размерности матрицы и вектора правых частей");
     EXPECT_STREQ(TridiagonalMatrixIncorrectAssignment().message(),
                  "Некорректное присваивание в трехдиагональной матрице");
+    // The layer programs choose a time, the section programs a coordinate.
+    EXPECT_STREQ(IncorrectPlotTime(IncorrectPlotTime::Time).message(),
+                 "Указанное время лежит за пределами рассчитанного диапазона");
+    EXPECT_STREQ(IncorrectPlotTime(IncorrectPlotTime::Coordinate).message(),
+                 "Указанная координата лежит за пределами рассчитанного диапазона");
 }
 
 TEST(Help, TextHasTheSharedLinesAroundTheProgramsOwn)
