@@ -1,6 +1,6 @@
 #pragma once
 
-// heatbench's own input errors; the shared ones are in common/exception.h,
+// heatbench's own input errors; the shared ones are in common/errors/exception.h,
 // the plotting error of the result page in time_layers.h.
 
 #include "errors/exception.h"
