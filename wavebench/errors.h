@@ -1,7 +1,7 @@
 #pragma once
 
 // wavebench's own input errors; the shared ones are in common/errors/exception.h,
-// the plotting error of the result page in time_layers.h.
+// the plotting error of the result page in common/errors/plot_errors.h.
 
 #include "errors/exception.h"
 
