@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -62,9 +63,26 @@ void setShown(std::initializer_list<QWidget*> widgets, bool shown)
         w->setVisible(shown);
 }
 
+// The older calculation guard, and inside it the one failure of odebench's
+// own that it does not know: a result that is not finite.
+bool calculationGuard(const std::function<void()>& body)
+{
+    bool succeeded = false;
+    runOlderGuarded(OlderHandler::OdebenchCalculation, [&body, &succeeded] {
+        try {
+            body();
+            succeeded = true;
+        } catch (const SolverBadResult&) {
+            showError(QString::fromUtf8("Результат расчетов не определен либо равен бесконечности"));
+        }
+    });
+    return succeeded;
+}
+
 }  // namespace
 
-Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new Form)
+Widget::Widget(QWidget* parent)
+    : CalculationWindow(calculationGuard, "result-", parent), legend(nullptr), form(new Form)
 {
     Q_INIT_RESOURCE(odebench);
     form->setupUi(this);
@@ -88,7 +106,6 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
 
     clearInputs();
     clearResults();
-    composeLogFileName();
     // In the method frame, right of the longest method's name.
     addExamplesButton(this, form->frame_4, 320, 84, programExamples(),
                       {[this] { clearInputs(); }, [this] { clearResults(); }});
@@ -97,8 +114,6 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
 }
 
 Widget::~Widget() { delete form; }
-
-void Widget::composeLogFileName() { ::composeLogFileName(logFileName, "result-"); }
 
 void Widget::clearInputs()
 {
@@ -192,20 +207,6 @@ std::string Widget::readFormula(const QLineEdit* edit, const char* defaultFormul
     return formulaText(edit, defaultFormula);
 }
 
-void Widget::on_calcButton_clicked()
-{
-    bool succeeded = false;
-    runOlderGuarded(OlderHandler::OdebenchCalculation, [this, &succeeded] {
-        try {
-            calculate();
-            succeeded = true;
-        } catch (const SolverBadResult&) {
-            showError(QString::fromUtf8("Результат расчетов не определен либо равен бесконечности"));
-        }
-    });
-    showCalculationOutcome(this, succeeded);
-}
-
 double Widget::stepOf(const OdeTask& task) const
 {
     const double h = form->h->value();
@@ -258,8 +259,6 @@ OdeTask Widget::readTask() const
 
 void Widget::calculate()
 {
-    clearResults();
-    setCLocale();
     const OdeTask task = readTask();
     const double h = stepOf(task);
     const Vector u = task.solve(methodIndex, h);
@@ -279,7 +278,6 @@ void Widget::calculate()
     updateDeltaError();
     on_solution_returnPressed();
     writeLog(u);
-    showSuccess();
 }
 
 void Widget::plotNumerical(const Vector& values, const Vector& estimate, double start,
@@ -346,20 +344,12 @@ void Widget::on_solution_returnPressed()
     });
 }
 
-void Widget::on_clearButton_clicked()
+QString Widget::helpText() const
 {
-    clearInputs();
-    clearResults();
-}
-
-void Widget::on_helpButton_clicked()
-{
-    showHelp(composeHelpText(
+    return composeHelpText(
         "Для ввода функций (например, p(x)) необходимо заполнить соответствующее текстовое поле.",
         "например, в выражении для p(x) можно использовать только переменную x",
         "Функции, соответствующие пустым полям, считаются тождественно равными 0 (исключением "
         "является функция r(x), по умолчанию принимаемая тождественно равной 1).",
-        "Cписок доступных функций и констант:", "sin(2*pi*x)*exp(-4*pi^2*x)"));
+        "Cписок доступных функций и констант:", "sin(2*pi*x)*exp(-4*pi^2*x)");
 }
-
-void Widget::on_closeButton_clicked() { close(); }

@@ -2,27 +2,24 @@
 
 #include <string>
 
-#include <QWidget>
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 
-#include "log/calculation_log.h"
 #include "numerics/linalg.h"
 #include "ode_task.h"
+#include "window/calculation_window.h"
 
 class Form;
 class FunctionOfX;
 class QLineEdit;
 
-class Widget : public QWidget {
+class Widget : public CalculationWindow {
     Q_OBJECT
 
 public:
     explicit Widget(QWidget* parent = nullptr);
     ~Widget() override;
-
-    const char* logFile() const { return logFileName; }
 
 private Q_SLOTS:
     void on_checkEuler_clicked();
@@ -30,19 +27,17 @@ private Q_SLOTS:
     void on_checkAdams_clicked();
     void on_checkShooting_clicked();
     void on_checkFiniteDifference_clicked();
-    void on_calcButton_clicked();
     void on_solution_returnPressed();
-    void on_clearButton_clicked();
-    void on_helpButton_clicked();
-    void on_closeButton_clicked();
 
 private:
-    void composeLogFileName();
-    void clearInputs();
-    void clearResults();
+    // The task read and solved at h and 2h, drawn, the error shown, the
+    // analytic solution drawn, then the log written.
+    void calculate() override;
+    void clearInputs() override;
+    void clearResults() override;
+    QString helpText() const override;
     void setCauchyLayout();
     void setBoundaryLayout();
-    void calculate();
     // The inputs as a problem any method solves (IncorrectBordersException,
     // IncorrectBoundaryConditionsException, the formula errors).
     OdeTask readTask() const;
@@ -65,7 +60,6 @@ private:
     QwtPlotGrid errorGrid;
     QwtLegend legend;
     Form* form;
-    LogName logFileName;
 
     // 0 Euler, 1 Runge–Kutta, 2 Adams, 3 shooting, 4 finite differences.
     int methodIndex = 0;
