@@ -7,12 +7,21 @@
 #include <QString>
 
 #include "dsolver.h"
+#include "errors.h"
 
 namespace {
 
 // Numbers that go into composed formulas: general format, six significant
 // digits.
 std::string numberText(double v) { return QString::number(v, 'g', 6).toStdString(); }
+
+bool allFinite(const Vector& values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -40,6 +49,20 @@ Vector OdeTask::solve(int method, double h) const
         return finiteDifferenceSolve(r, p, q, m, alpha, beta, y0, delta, gamma, y1, a, b, h);
     }
     }
+}
+
+OdeSolution OdeTask::solveWithEstimate(int method, double h) const
+{
+    OdeSolution s;
+    s.values = solve(method, h);
+    const Vector coarse = solve(method, 2 * h);
+    s.estimate = rungeRombergEstimate(s.values, coarse, h, 2 * h, methodOrder(method));
+    // An overflowing solution is no result, and no plot gets its samples.
+    if (!allFinite(s.values) || !allFinite(s.estimate))
+        throw SolverBadResult();
+    s.start = a;
+    s.step = h;
+    return s;
 }
 
 int methodOrder(int method) { return method == 0 ? 1 : method == 4 ? 2 : 4; }

@@ -8,6 +8,15 @@
 
 #include "numerics/linalg.h"
 
+// A solution at step h with its Runge–Romberg error estimate against 2h:
+// node i at start + i·step.
+struct OdeSolution {
+    Vector values;
+    Vector estimate;
+    double start = 0;
+    double step = 0;
+};
+
 struct OdeTask {
     // y'' = F(x, y, y') as the solvers' system: the Cauchy form
     // −p·z − q·y − f, divided by r for the boundary-value methods.
@@ -22,6 +31,9 @@ struct OdeTask {
     // 0 Euler, 1 Runge–Kutta, 2 Adams, 3 shooting, 4 finite differences:
     // y at a, a + h, …
     Vector solve(int method, double h) const;
+    // The solution at h, its error estimated from the one at 2h;
+    // SolverBadResult where either holds a value that is not finite.
+    OdeSolution solveWithEstimate(int method, double h) const;
 };
 
 // The order of each method as implemented.

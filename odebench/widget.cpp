@@ -32,14 +32,6 @@
 
 namespace {
 
-bool allFinite(const Vector& values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 // The plot buffers: without them the window cannot go on.
 std::vector<double> plotBuffer(std::size_t size)
 {
@@ -260,32 +252,26 @@ OdeTask Widget::readTask() const
 void Widget::calculate()
 {
     const OdeTask task = readTask();
-    const double h = stepOf(task);
-    const Vector u = task.solve(methodIndex, h);
-    const Vector v = task.solve(methodIndex, 2 * h);
-    const double a = task.a;
-    const Vector E = rungeRombergEstimate(u, v, h, 2 * h, methodOrder(methodIndex));
-    // An overflowing solution is no result, and no plot gets its samples.
-    if (!allFinite(u) || !allFinite(E))
-        throw SolverBadResult();
+    const OdeSolution solution = task.solveWithEstimate(methodIndex, stepOf(task));
 
-    resultStep = h;
-    resultCount = static_cast<int>(u.size());
-    resultStart = a;
-    resultValues = u;
+    resultStep = solution.step;
+    resultCount = static_cast<int>(solution.values.size());
+    resultStart = solution.start;
+    resultValues = solution.values;
 
-    plotNumerical(u, E, a, h);
+    plotNumerical(solution);
     updateDeltaError();
     on_solution_returnPressed();
-    writeLog(u);
+    writeLog(solution.values);
 }
 
-void Widget::plotNumerical(const Vector& values, const Vector& estimate, double start,
-                           double step)
+void Widget::plotNumerical(const OdeSolution& solution)
 {
+    const Vector& values = solution.values;
+    const Vector& estimate = solution.estimate;
     std::vector<double> x = plotBuffer(values.size());
     for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = start + step * static_cast<double>(i);
+        x[i] = solution.start + solution.step * static_cast<double>(i);
     showCurve(numericCurve, form->plot, x.data(), values.data(), static_cast<int>(values.size()));
     showCurve(errorCurve, form->plot_error, x.data(), estimate.data(),
               static_cast<int>(estimate.size()));

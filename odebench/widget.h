@@ -45,7 +45,7 @@ private:
     double stepOf(const OdeTask& task) const;
     // "Порядок сходимости…" (order_study.cpp).
     void studyOrder();
-    void plotNumerical(const Vector& values, const Vector& estimate, double start, double step);
+    void plotNumerical(const OdeSolution& solution);
     void plotAnalytic(FunctionOfX& formula);
     void updateDeltaError();
     void writeLog(const Vector& values);
