@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -54,27 +53,11 @@ QDoubleSpinBox* addNumberBox(QWidget* parent, const char* name, int x, int y, in
 
 void Form::setupUi(QWidget* window)
 {
-    window->setObjectName(QStringLiteral("Widget"));
-    window->setWindowTitle(QStringLiteral("Tarvolen 4"));
-    fixWindowSize(window, 770, 550);
-
-    tabWidget = new QTabWidget(window);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->setGeometry(0, 0, 770, 550);
-    QFont font = tabWidget->font();
-    font.setPointSize(12);
-    tabWidget->setFont(font);
-
-    tab = new QWidget();
-    tab->setObjectName(QStringLiteral("tab"));
-    tabWidget->addTab(tab, QString::fromUtf8("Ввод данных"));
-    tab_2 = new QWidget();
-    tab_2->setObjectName(QStringLiteral("tab_2"));
-    tabWidget->addTab(tab_2, QString::fromUtf8("Результат"));
+    setupTabs(window, "Tarvolen 4", 770, 550, "tab", "tab_2");
 
     // The places of r, p, q and f are those of the boundary-value layout; the
     // Cauchy layout moves p, q and f up and hides r.
-    frame = addGroupFrame(tab, "frame", 10, 10, 231, 201);
+    frame = addGroupFrame(tab_input, "frame", 10, 10, 231, 201);
     addCaption(frame, "Параметры уравнения", 5, 5, 224);
     label_r = addNamedHeading(frame, "label_r", "r(x) = ", 10, 40, 60, kRowHeight);
     eq_r = addLineEdit(frame, "eq_r", 70, 40, 151);
@@ -85,7 +68,7 @@ void Form::setupUi(QWidget* window)
     label_f = addNamedHeading(frame, "label_f", "f(x) = ", 10, 160, 60, kRowHeight);
     eq_f = addLineEdit(frame, "eq_f", 70, 160, 151);
 
-    frame_3 = addGroupFrame(tab, "frame_3", 10, 220, 231, 111);
+    frame_3 = addGroupFrame(tab_input, "frame_3", 10, 220, 231, 111);
     addCaption(frame_3, "Начальные условия", 5, 5, 224);
     label_init_y = addNamedHeading(frame_3, "label_init_y", "y(a) = ", 10, 40, 70, kRowHeight);
     init_y = addNumberBox(frame_3, "init_y", 90, 40, 91);
@@ -93,7 +76,7 @@ void Form::setupUi(QWidget* window)
         addNamedHeading(frame_3, "label_init_y_der", "y'(a) = ", 10, 75, 70, kRowHeight);
     init_y_der = addNumberBox(frame_3, "init_y_der", 90, 75, 91);
 
-    frame_5 = addGroupFrame(tab, "frame_5", 10, 340, 231, 71);
+    frame_5 = addGroupFrame(tab_input, "frame_5", 10, 340, 231, 71);
     addCaption(frame_5, "Шаг сетки", 5, 5, 224);
     label_h = addNamedHeading(frame_5, "label_h", "h = ", 10, 35, 40, kRowHeight);
     h = addNumberBox(frame_5, "h", 50, 35, 91);
@@ -101,13 +84,13 @@ void Form::setupUi(QWidget* window)
     h->setSingleStep(0.01);
     h->setValue(0.1);
 
-    frame_6 = addGroupFrame(tab, "frame_6", 10, 420, 231, 71);
+    frame_6 = addGroupFrame(tab_input, "frame_6", 10, 420, 231, 71);
     addCaption(frame_6, "Точность вычислений", 5, 5, 224);
     label_eps = addNamedHeading(frame_6, "label_eps", "ε = 10 ^", 10, 35, 80, kRowHeight);
     eps = addSpinBox(frame_6, "eps", -4, -1, 95, 35, 61);
     eps->setValue(-4);
 
-    frame_4 = addGroupFrame(tab, "frame_4", 250, 10, 491, 161);
+    frame_4 = addGroupFrame(tab_input, "frame_4", 250, 10, 491, 161);
     addCaption(frame_4, "Метод решения", 10, 5, 471);
     // "Метод Рунге-Кутты 4 порядка" and "Конечно-разностный " are too wide to
     // stand side by side in the frame: the boundary-value column holds its
@@ -130,7 +113,7 @@ void Form::setupUi(QWidget* window)
 
     // The left condition on the upper row, the right one below it:
     // αy(a) + βy'(a) = y0, δy(b) + γy'(b) = y1.
-    frame_2 = addGroupFrame(tab, "frame_2", 250, 180, 491, 111);
+    frame_2 = addGroupFrame(tab_input, "frame_2", 250, 180, 491, 111);
     addCaption(frame_2, "Граничные условия", 10, 5, 471);
     label_leftX = addNamedHeading(frame_2, "label_leftX", "a = ", 5, 40, 40, kRowHeight);
     leftX = addNumberBox(frame_2, "leftX", 45, 40, 75);
@@ -151,20 +134,18 @@ void Form::setupUi(QWidget* window)
     label_y1->setTextFormat(Qt::RichText);
     y1 = addNumberBox(frame_2, "y1", 411, 75, 75);
 
-    taskLabel = addNamedHeading(tab, "taskLabel", "Общий вид решаемой задачи", 250, 305, 341);
-    taskView = addTaskView(tab, 250, 330, 341, 161);
+    taskLabel =
+        addNamedHeading(tab_input, "taskLabel", "Общий вид решаемой задачи", 250, 305, 341);
+    taskView = addTaskView(tab_input, 250, 330, 341, 161);
 
-    calcButton = addPushButton(tab, "calcButton", "Расчет", 600, 300);
-    clearButton = addPushButton(tab, "clearButton", "Очистить", 600, 350);
-    helpButton = addPushButton(tab, "helpButton", "Справка", 600, 400);
-    closeButton = addPushButton(tab, "closeButton", "Выход", 600, 450);
+    addButtons(600, 300, 0, 50);
 
-    frame_7 = addGroupFrame(tab_2, "frame_7", 10, 10, 461, 91);
+    frame_7 = addGroupFrame(tab_result, "frame_7", 10, 10, 461, 91);
     addCaption(frame_7, "Аналитическое решение", 10, 5, 300);
     addCaption(frame_7, "y(x) = ", 10, 40, 60, kRowHeight);
     solution = addLineEdit(frame_7, "solution", 70, 40, 381);
 
-    frame_8 = addGroupFrame(tab_2, "frame_8", 480, 10, 261, 91);
+    frame_8 = addGroupFrame(tab_result, "frame_8", 480, 10, 261, 91);
     addCaption(frame_8, "Погрешность", 10, 5, 240);
     auto* comparison = new QLabel(QString::fromUtf8("(cравнение с точным решением)"), frame_8);
     // A smaller font keeps the whole line inside the frame.
@@ -173,14 +154,13 @@ void Form::setupUi(QWidget* window)
     deltaError = addLineEdit(frame_8, "deltaError", 30, 50, 151);
     deltaError->setReadOnly(true);
 
-    plot = addPlot(tab_2, "plot", 20, 110, 381, 361);
-    plot_error = addPlot(tab_2, "plot_error", 410, 110, 331, 361);
+    plot = addPlot(tab_result, "plot", 20, 110, 381, 361);
+    plot_error = addPlot(tab_result, "plot_error", 410, 110, 331, 361);
 
     setTabChain({checkEuler, checkRungeKutta, checkAdams, checkShooting, checkFiniteDifference,
                  eq_r, eq_p, eq_q, eq_f, init_y, init_y_der, leftX, rightX, alpha, beta, delta,
                  gamma, y0, y1, h, eps, taskView, calcButton, clearButton, helpButton,
                  closeButton, tabWidget, solution, deltaError});
 
-    tabWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(window);
+    finishSetup(window);
 }

@@ -4,25 +4,20 @@
 // the window's slots by name. The labels of the inputs are kept as well,
 // because the two layouts move, show and hide them with their inputs.
 
+#include "window/calculation_window.h"
+
 class QDoubleSpinBox;
 class QFrame;
-class QGraphicsView;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 class QWidget;
 class QwtPlot;
 
-class Form {
+class Form : public CalculationForm {
 public:
     void setupUi(QWidget* window);
-
-    QTabWidget* tabWidget;
-    QWidget* tab;
-    QWidget* tab_2;
 
     // "Параметры уравнения"
     QFrame* frame;
@@ -76,13 +71,6 @@ public:
     QDoubleSpinBox* y0;
     QLabel* label_y1;
     QDoubleSpinBox* y1;
-
-    QLabel* taskLabel;
-    QGraphicsView* taskView;
-    QPushButton* calcButton;
-    QPushButton* clearButton;
-    QPushButton* helpButton;
-    QPushButton* closeButton;
 
     // "Результат"
     QFrame* frame_7;

@@ -101,7 +101,7 @@ Widget::Widget(QWidget* parent)
     // In the method frame, right of the longest method's name.
     addExamplesButton(this, form->frame_4, 320, 84, programExamples(),
                       {[this] { clearInputs(); }, [this] { clearResults(); }});
-    calculateOnEnter(form->tab, form->calcButton);
+    calculateOnEnter(form->tab_input, form->calcButton);
     setCLocale();
 }
 

@@ -10,7 +10,8 @@
 #include "window/form_widgets.h"
 #include "window/frame.h"
 
-void CalculationForm::setupTabs(QWidget* window, const char* title, int width, int height)
+void CalculationForm::setupTabs(QWidget* window, const char* title, int width, int height,
+                                const char* inputPageName, const char* resultPageName)
 {
     window->setObjectName(QStringLiteral("Widget"));
     window->setWindowTitle(QString::fromUtf8(title));
@@ -24,10 +25,10 @@ void CalculationForm::setupTabs(QWidget* window, const char* title, int width, i
     tabWidget->setFont(font);
 
     tab_input = new QWidget();
-    tab_input->setObjectName(QStringLiteral("tab_input"));
+    tab_input->setObjectName(QString::fromLatin1(inputPageName));
     tabWidget->addTab(tab_input, QString::fromUtf8("Ввод данных"));
     tab_result = new QWidget();
-    tab_result->setObjectName(QStringLiteral("tab_result"));
+    tab_result->setObjectName(QString::fromLatin1(resultPageName));
     tabWidget->addTab(tab_result, QString::fromUtf8("Результат"));
 }
 

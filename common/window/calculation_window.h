@@ -33,8 +33,11 @@ public:
 
 protected:
     // The window "Widget" with its title and fixed size, the tab widget over
-    // all of it in 12 pt, and its two pages.
-    void setupTabs(QWidget* window, const char* title, int width, int height);
+    // all of it in 12 pt, and its two pages (named "tab" and "tab_2" in
+    // odebench's and approxbench's forms).
+    void setupTabs(QWidget* window, const char* title, int width, int height,
+                   const char* inputPageName = "tab_input",
+                   const char* resultPageName = "tab_result");
     // The four buttons on the input page, the first at (x, y), each next one
     // (dx, dy) further on.
     void addButtons(int x, int y, int dx, int dy, int width = 131);
