@@ -184,6 +184,33 @@ TEST_F(ApproxbenchWindow, TheDelegateEditsEveryCell)
     }
 }
 
+// A student types whichever separator the keyboard gives; the box and the
+// cell keep showing the comma.
+TEST_F(ApproxbenchWindow, SpinBoxesAndCellsTakeBothSeparators)
+{
+    for (const char* typed : {"1,25", "1.25"}) {
+        auto* x1 = child<QDoubleSpinBox>("x1");
+        x1->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(x1, QString::fromLatin1(typed));
+        QTest::keyClick(x1, Qt::Key_Return);
+        EXPECT_EQ(x1->value(), 1.25) << typed;
+        EXPECT_EQ(x1->text(), QStringLiteral("1,2500")) << typed;
+
+        QTableWidgetItem* item = table()->item(0, 1);
+        table()->setCurrentItem(item);
+        table()->editItem(item);
+        auto* editor = table()->viewport()->findChild<QDoubleSpinBox*>();
+        ASSERT_NE(editor, nullptr);
+        editor->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(typed));
+        EXPECT_EQ(editor->text(), QStringLiteral("1,25")) << typed;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(item->data(Qt::DisplayRole).toDouble(), 1.25) << typed;
+        delete editor;
+    }
+}
+
 TEST_F(ApproxbenchWindow, EachTaskHasItsLayout)
 {
     const char* const all[] = {"label_f", "exprFunc", "label_n", "n", "label_x1", "x1",

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <qwt_plot.h>
 
+#include "window/decimal_spin_box.h"
 #include "window/frame.h"
 
 namespace {
@@ -87,7 +88,7 @@ QDoubleSpinBox* addDoubleSpinBox(QWidget* parent, const char* objectName, double
                                  double maximum, double step, int decimals, int x, int y,
                                  int width, const char* toolTip)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new DecimalSpinBox(parent);
     name(box, objectName);
     box->setLocale(QLocale::c());
     box->setDecimals(decimals);

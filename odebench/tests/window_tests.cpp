@@ -124,6 +124,22 @@ TEST_F(OdebenchWindow, FormAsBuilt)
 // The method frame keeps the geometry of the form; inside it every method
 // name and sub-heading is shown whole with this machine's fonts, and none
 // covers another.
+// "6,5" is 6.5 as well as "6.5": the comma is no group separator here, and
+// the box keeps showing the point.
+TEST_F(OdebenchWindow, SpinBoxesTakeBothSeparators)
+{
+    window.show();
+    for (const char* typed : {"6,5", "6.5"}) {
+        auto* right = child<QDoubleSpinBox>(window, "rightX");
+        right->setValue(0);
+        right->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(right, QString::fromLatin1(typed));
+        QTest::keyClick(right, Qt::Key_Return);
+        EXPECT_EQ(right->value(), 6.5) << typed;
+        EXPECT_EQ(right->text(), QStringLiteral("6.50")) << typed;
+    }
+}
+
 TEST_F(OdebenchWindow, MethodNamesFitTheirFrame)
 {
     auto* frame = child<QFrame>("frame_4");

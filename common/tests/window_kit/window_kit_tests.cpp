@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QLocale>
 #include <QSpinBox>
 #include <QWidget>
@@ -21,6 +23,7 @@
 #include "testing/modal_boxes.h"
 #include "window/boundary_condition.h"
 #include "window/calculation_window.h"
+#include "window/decimal_spin_box.h"
 #include "window/form_widgets.h"
 #include "window/kept_result.h"
 #include "window/reporting_guard.h"
@@ -176,3 +179,39 @@ TEST(FiniteValues, NaNAndInfinitiesAreNotFiniteAndAnOverflowShowsAsTheLargest)
 }
 
 }  // namespace
+
+namespace {
+
+// Types the text into the box as a student would, then Enter.
+double typed(QDoubleSpinBox* box, const char* text)
+{
+    box->setValue(0);
+    box->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+    QTest::keyClick(box, Qt::Key_Return);
+    return box->value();
+}
+
+}  // namespace
+
+// The factory's boxes show "." and read "," too; a box in a comma locale
+// shows "," and reads "." too. The widget tree still calls them QDoubleSpinBox.
+TEST(DecimalSpinBox, EitherSeparatorInEitherLocale)
+{
+    QWidget page;
+    QDoubleSpinBox* point = addDoubleSpinBox(&page, "point", -99.99, 99.99, 1, 2, 0, 0, 100);
+    auto* comma = new DecimalSpinBox(&page);
+    comma->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    comma->setDecimals(4);
+    comma->setRange(-99.9999, 99.9999);
+    page.show();
+    EXPECT_STREQ(point->metaObject()->className(), "QDoubleSpinBox");
+    for (const char* text : {"-6,5", "-6.5"}) {
+        EXPECT_EQ(typed(point, text), -6.5) << text;
+        EXPECT_EQ(point->text(), QStringLiteral("-6.50")) << text;
+        EXPECT_EQ(typed(comma, text), -6.5) << text;
+        EXPECT_EQ(comma->text(), QStringLiteral("-6,5000")) << text;
+    }
+    // A second separator is refused, as before.
+    EXPECT_EQ(typed(point, "1.2,5"), 1.25);
+}
