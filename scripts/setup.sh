@@ -11,7 +11,8 @@ packages="cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqwt-qt5-dev
 libgtest-dev libbenchmark-dev libmuparser-dev fonts-texgyre fonts-dejavu-core \
 libfparser-dev \
 clang libclang-rt-14-dev llvm-14 \
-lintian desktop-file-utils appstream file dpkg-dev"
+lintian desktop-file-utils appstream file dpkg-dev \
+qttranslations5-l10n"
 
 packages="$packages libqt5svg5-dev"  # the plot explorer draws its SVG images itself
 

@@ -1,6 +1,12 @@
 #include "window/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+#include "window/qt_translation.h"
+
+// Every program shows these boxes, so this is linked into every one of them.
+Q_COREAPP_STARTUP_FUNCTION(installQtTranslation)
 
 void showMessageBox(const QString& title, const QString& text)
 {

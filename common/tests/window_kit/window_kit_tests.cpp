@@ -11,7 +11,11 @@
 #include <vector>
 
 #include <QDoubleSpinBox>
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QLocale>
 #include <QSpinBox>
@@ -214,4 +218,24 @@ TEST(DecimalSpinBox, EitherSeparatorInEitherLocale)
     }
     // A second separator is refused, as before.
     EXPECT_EQ(typed(point, "1.2,5"), 1.25);
+}
+
+// Qt's own texts are Russian from the start, with no file read for them: the
+// context menu of a spin box and the buttons Qt's dialogs show.
+TEST(QtTranslation, ContextMenusAndDialogButtonsSpeakRussian)
+{
+    QWidget page;
+    QDoubleSpinBox* box = addDoubleSpinBox(&page, "box", 0, 1, 0.1, 2, 0, 0, 100);
+    std::unique_ptr<QMenu> menu(box->findChild<QLineEdit*>()->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    EXPECT_EQ(texts, QStringList({utf8("&Отменить действие\tCtrl+Z"),
+                                  utf8("&Повторить действие\tCtrl+Y"), utf8("&Вырезать\tCtrl+X"),
+                                  utf8("&Копировать\tCtrl+C"), utf8("В&ставить\tCtrl+V"),
+                                  utf8("Удалить"), utf8("Выделить всё\tCtrl+A")}));
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), utf8("Сохранить"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), utf8("Отмена"));
 }
