@@ -95,6 +95,8 @@ Widget::Widget(QWidget* parent)
     numericCurve.setTitle(QString::fromUtf8("Числ."));
     analyticCurve.setPen(QPen(Qt::red));
     analyticCurve.setTitle(QString::fromUtf8("Анал."));
+    // Where both curves coincide, the numerical one stays visible.
+    numericCurve.setZ(analyticCurve.z() + 1);
 
     clearInputs();
     clearResults();

@@ -6,6 +6,7 @@
 #include <qwt_plot_grid.h>
 
 #include "window/plot_explorer.h"
+#include "window/plot_layout.h"
 
 void showCurve(QwtPlotCurve& curve, QwtPlot* plot, const double* x, const double* y, int count)
 {
@@ -24,8 +25,9 @@ void setupGrid(QwtPlotGrid& grid, QwtPlot* plot)
     grid.setMajorPen(QPen(QBrush(Qt::black), 0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
     grid.attach(plot);
     // Every plot gets its grid once, at construction: the place to make it
-    // explorable too.
+    // explorable and laid out anew when shown too.
     installPlotExplorer(plot);
+    relayOutWhenShown(plot);
 }
 
 void insertLegend(QwtPlot* plot, QwtLegend& legend)

@@ -269,6 +269,8 @@ TEST_F(OdebenchWindow, ConstantSolution)
         EXPECT_EQ(error->sample(i).y(), 0);
         EXPECT_EQ(analytic->sample(i).y(), 0);
     }
+    // Where the two coincide, the numerical curve is drawn over the analytic one.
+    EXPECT_GT(numeric->z(), analytic->z());
 }
 
 // h = 0.1 with b − a = 0.05: h becomes 0.05 and the solution has two nodes.

@@ -14,6 +14,8 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_text.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 #include "widget.h"
 
@@ -38,11 +40,12 @@ protected:
         ASSERT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     }
 
-    void showResultPage()
+    void showResultPage() { showPage(1); }
+    void showPage(int index)
     {
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         ASSERT_NE(tabs, nullptr);
-        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(index);
         QApplication::processEvents();
     }
 
@@ -127,6 +130,67 @@ TEST_F(WindowPlotsTest, EveryPlotSavesItsCurvesAsATableThatReadsBackExactly)
                 differing += !sameBits(csvValue(rows[i + 1][x]), curve->sample(i).x()) ||
                              !sameBits(csvValue(rows[i + 1][column]), curve->sample(i).y());
             EXPECT_EQ(differing, 0u);
+        }
+    }
+}
+
+// "Расчет" pressed on the input page changes every plot while it is hidden;
+// shown, each axis has the room its tick labels need (nothing cut off, a
+// minus sign kept).
+TEST_F(WindowPlotsTest, APlotChangedWhileHiddenHasRoomForItsLabelsWhenShown)
+{
+    showPage(0);
+    auto* calc = window.findChild<QPushButton*>(QStringLiteral("calcButton"));
+    ASSERT_NE(calc, nullptr);
+    const std::vector<BoxRecord> boxes = collectBoxes([&] { calc->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes[0].text, QString::fromUtf8("Расчет завершен"));
+    showResultPage();
+    for (QwtPlot* plot : plots) {
+        for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom}) {
+            SCOPED_TRACE(plot->objectName().toStdString() + (axis == QwtPlot::yLeft ? " y" : " x"));
+            const QwtScaleWidget* scale = plot->axisWidget(axis);
+            const QwtScaleDraw* draw = scale->scaleDraw();
+            double widest = 0;
+            for (double tick : draw->scaleDiv().ticks(QwtScaleDiv::MajorTick))
+                if (draw->scaleDiv().contains(tick)) {
+                    const QSizeF size = draw->labelSize(scale->font(), tick);
+                    widest = std::max(widest, axis == QwtPlot::yLeft ? size.width() : size.height());
+                }
+            ASSERT_GT(widest, 0);
+            // The extent the scale needs now covers its widest label ...
+            const double extent = draw->extent(scale->font());
+            EXPECT_GE(extent, widest);
+            // ... and the axis has that room on the page, beside its title.
+            const bool vertical = axis == QwtPlot::yLeft;
+            const int room = vertical ? scale->width() : scale->height();
+            const int length = vertical ? scale->height() : scale->width();
+            EXPECT_GE(room, scale->dimForLength(length, scale->font()));
+        }
+    }
+}
+
+// Where a numerical curve coincides with its analytic one, it is drawn after
+// it, on top: the plot draws its items in the order of its item list.
+TEST_F(WindowPlotsTest, NumericalCurvesAreDrawnOverTheAnalyticOnes)
+{
+    calculate();
+    const QString numeric = QString::fromUtf8("числ.");
+    const QString analytic = QString::fromUtf8("анал.");
+    for (QwtPlot* plot : plots) {
+        QStringList order;
+        for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+            order << item->title().text().toLower();
+        for (int k = 0; k < order.size(); ++k) {
+            if (!order[k].contains(numeric))
+                continue;
+            QString partner = order[k];
+            partner.replace(numeric, analytic);
+            const int at = order.indexOf(partner);
+            if (at >= 0) {
+                EXPECT_LT(at, k) << plot->objectName().toStdString() << ": "
+                                 << order[k].toStdString();
+            }
         }
     }
 }
