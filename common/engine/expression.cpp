@@ -185,7 +185,20 @@ Expression::Savings Expression::savings() const
 
 void Expression::dropUselessKeeps() { engine::dropUselessKeeps(folded, memory.cache); }
 
-void Expression::throwBadResult() { throw ExpressionBadResult(); }
+void Expression::throwBadResult() const
+{
+    std::vector<std::pair<std::uint64_t, std::size_t>> declared;
+    for (std::size_t k = 0; k < slotTable.size(); ++k)
+        if (argumentBits[k] != 0 && slotTable[k].bound)
+            declared.emplace_back(argumentBits[k], k);
+    std::sort(declared.begin(), declared.end());
+    ArgumentsFault::Arguments arguments;
+    for (const auto& d : declared)
+        arguments.emplace_back(slotTable[d.second].name, values[d.second]);
+    ExpressionBadResult e;
+    e.setArguments(std::move(arguments));
+    throw e;
+}
 
 double Expression::evaluateSlowly()
 {

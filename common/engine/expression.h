@@ -143,7 +143,9 @@ private:
             throwBadResult();
         return result;
     }
-    [[noreturn]] static void throwBadResult();
+    // The error carries the arguments, in the order they were declared,
+    // with the values they were bound to.
+    [[noreturn]] void throwBadResult() const;
 
     static constexpr double kLargest = 1.7976931348623157e308;
 

@@ -53,7 +53,7 @@ protected:
             if (bits == last[i])
                 continue;
             if (!isFiniteArgument(args[i]))
-                throw ExpressionBadResult();
+                failAt(args);
             if (slot[i] >= 0)
                 expression.rebindArgument(slot[i], round(args[i]));
             last[i] = bits;
@@ -62,8 +62,21 @@ protected:
     }
 
 private:
+    // A non-finite argument: the error carries all of them, so that a
+    // window can say where. (A bad value carries those the formula uses.)
+    [[noreturn]] void failAt(const std::array<double, N>& args) const
+    {
+        ArgumentsFault::Arguments named;
+        for (std::size_t i = 0; i < N; ++i)
+            named.emplace_back(argumentNames[i], args[i]);
+        ExpressionBadResult e;
+        e.setArguments(std::move(named));
+        throw e;
+    }
+
     void attach(const std::array<const char*, N>& names)
     {
+        argumentNames = names;
         for (std::size_t i = 0; i < N; ++i) {
             slot[i] = expression.slotOf(names[i]);
             if (slot[i] >= 0) {
@@ -77,6 +90,7 @@ private:
     }
 
     Expression expression;
+    std::array<const char*, N> argumentNames;
     int slot[N];
     std::uint64_t last[N];
     SixDigitRounder round;

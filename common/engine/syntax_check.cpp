@@ -25,33 +25,33 @@ void checkSyntax(const std::vector<Token>& list)
     auto isClose = [](const Token& t) { return t.type == parenthesis && t.text == ")"; };
 
     if (list.empty())
-        throw ExpressionWrongFormat();
+        throw ExpressionWrongFormat(std::string(), 0);
     long depth = 0;
     for (std::size_t k = 0; k < list.size(); ++k) {
         const Token& b = list[k];
         if (k > 0) {
             const Token& a = list[k - 1];
             if (!allowed[a.type][b.type])
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
             if (a.type == function && !isOpen(b))
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
             if (isOpen(a) && isClose(b))
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
             if (isOperator(a) && isClose(b))
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
             if (isClose(a) && !isOperator(b) && !isClose(b))
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
             if (isOpen(b) && a.type != function && !isOperator(a) && !isOpen(a))
-                throw ExpressionWrongFormat();
+                throw ExpressionWrongFormat(b.text, b.at);
         }
         if (isOpen(b))
             ++depth;
         else if (isClose(b) && --depth < 0)
-            throw ExpressionWrongFormat();
+            throw ExpressionWrongFormat(b.text, b.at);
     }
     const Token& last = list.back();
     if (last.type == function || isOperator(last) || depth != 0)
-        throw ExpressionWrongFormat();
+        throw ExpressionWrongFormat(std::string(), last.at + last.text.size());
 }
 
 void resolveOperators(std::vector<Token>& list)
@@ -64,7 +64,7 @@ void resolveOperators(std::vector<Token>& list)
             continue;
         const Token& p = list[k - 1];
         if (p.type == undefined_operator || p.type == function)
-            throw ExpressionWrongFormat();
+            throw ExpressionWrongFormat(t.text, t.at);
         t.type = (p.type == parenthesis && p.text == "(") ? unary_operator : binary_operator;
     }
 }

@@ -17,7 +17,10 @@ enum TokenType {
     function = 7,
 };
 
+#include <cstddef>
+
 struct Token {
     std::string text;
     TokenType type;
+    std::size_t at;  // byte offset in the formula, for the place of a format error
 };

@@ -10,6 +10,7 @@
 
 #include "errors/exception_base.h"
 #include "errors/file_errors.h"
+#include "errors/formula_faults.h"
 
 class SolverBadResult : public Exception {
 public:
@@ -19,12 +20,13 @@ public:
     }
 };
 
-class ExpressionWrongFormat : public Exception {
+class ExpressionWrongFormat : public Exception, public FormatFault {
 public:
+    using FormatFault::FormatFault;
     const char* message() const override { return "Неправильный формат ввода выражения"; }
 };
 
-class ExpressionBadResult : public Exception {
+class ExpressionBadResult : public Exception, public ArgumentsFault {
 public:
     const char* message() const override
     {

@@ -8,8 +8,13 @@
 
 #include <string>
 
-class ExpressionWrongFormat {};
-class ExpressionBadResult {};
+#include "errors/formula_faults.h"
+
+class ExpressionWrongFormat : public FormatFault {
+public:
+    using FormatFault::FormatFault;
+};
+class ExpressionBadResult : public ArgumentsFault {};
 
 class ExpressionUnknownVariable {
 public:
