@@ -17,6 +17,7 @@
 #include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
+#include "window/formula_fields.h"
 #include "window/reporting_guard.h"
 
 namespace {
@@ -93,6 +94,24 @@ void Widget::resetSectionIndices()
     }
 }
 
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    const std::string constants = constantsText(form.eq_a->value(), form.eq_b->value());
+    InputFault fault = locateFormulaFault(failure, {{form.eq_f, "0", {"x", "y", "t"}, constants},
+                                                    {form.psi, "0", {"x", "y"}, constants},
+                                                    {form.phi1, "0", {"y", "t"}, constants},
+                                                    {form.phi2, "0", {"y", "t"}, constants},
+                                                    {form.phi3, "0", {"x", "t"}, constants},
+                                                    {form.phi4, "0", {"x", "t"}, constants},
+                                                    {form.solution, "0", {"x", "y", "t"}, constants}});
+    if (fault.found())
+        return fault;
+    return locateBoundaryCondition(failure, {{form.alpha1, form.beta1},
+                                             {form.alpha2, form.beta2},
+                                             {form.alpha3, form.beta3},
+                                             {form.alpha4, form.beta4}});
+}
+
 void Widget::calculate()
 {
     std::unique_ptr<ParabolicProblem2D> solved = readProblem();
@@ -161,12 +180,12 @@ void Widget::on_method_fractional_steps_clicked() { currentMethod = &fractionalS
 
 void Widget::on_solution_returnPressed()
 {
-    runRedraw([this] { drawSections(); });
+    redraw([this] { drawSections(); });
 }
 
 void Widget::moveSection(int n, int value)
 {
-    runRedraw([this, n, value] {
+    redraw([this, n, value] {
         sliceIndex[n] = value;
         form.coordinateDisplays[n]->display(n < 3
                                                 ? firstCoordinate(*problem, sliceKind, value)
@@ -184,17 +203,17 @@ void Widget::on_plot_n23_valueChanged(int value) { moveSection(5, value); }
 
 void Widget::on_plot_xy_clicked()
 {
-    runRedraw([this] { setSliceKind(sliceXY); });
+    redraw([this] { setSliceKind(sliceXY); });
 }
 
 void Widget::on_plot_xt_clicked()
 {
-    runRedraw([this] { setSliceKind(sliceXT); });
+    redraw([this] { setSliceKind(sliceXT); });
 }
 
 void Widget::on_plot_yt_clicked()
 {
-    runRedraw([this] { setSliceKind(sliceYT); });
+    redraw([this] { setSliceKind(sliceYT); });
 }
 
 void Widget::setSliceKind(int kind)

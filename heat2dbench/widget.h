@@ -51,6 +51,7 @@ private:
     void studyOrder();
     void clearInputs() override;
     void clearResults() override;
+    InputFault locateFault(std::exception_ptr failure) const override;
     QString helpText() const override;
     void showStepX();
     void showStepY();

@@ -89,6 +89,26 @@ std::unique_ptr<ParabolicProblem> Widget::readProblem()
     return problem;
 }
 
+std::vector<FormulaInput> Widget::ownFormulaFields() const
+{
+    const std::string constants =
+        parabolicConstants(form.eq_a->value(), form.eq_b->value(), form.eq_c->value());
+    return {{form.eq_f, "0", {"x", "t"}, constants}, {form.xi, "0", {"x"}, constants}};
+}
+
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BadSigma& e) {
+        // σ = a·τ/h² with h = l/n.
+        return {{form.grid.grid_tau, form.grid.grid_n, form.eq_a, form.rightX},
+                QString::fromUtf8(e.message())};
+    } catch (...) {
+    }
+    return TimeLayerWindow::locateFault(failure);
+}
+
 QString Widget::helpText() const
 {
     return composeHelpText(

@@ -18,6 +18,7 @@
 #include "window/examples_menu.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
+#include "window/formula_fields.h"
 #include "window/reporting_guard.h"
 
 namespace {
@@ -144,6 +145,24 @@ void Widget::drawErrorCurve()
     plots.showError(computeError(*problem, sliceDirection, exact));
 }
 
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    const std::string constants =
+        constantsText(form.eq_bx->value(), form.eq_by->value(), form.eq_c->value());
+    InputFault fault = locateFormulaFault(failure, {{form.eq_f, "0", {"x", "y"}, constants},
+                                                    {form.phi_lx, "0", {"y"}, constants},
+                                                    {form.phi_rx, "0", {"y"}, constants},
+                                                    {form.phi_ly, "0", {"x"}, constants},
+                                                    {form.phi_ry, "0", {"x"}, constants},
+                                                    {form.solution, "0", {"x", "y"}, constants}});
+    if (fault.found())
+        return fault;
+    return locateBoundaryCondition(failure, {{form.alphax, form.betax},
+                                             {form.gammax, form.deltax},
+                                             {form.alphay, form.betay},
+                                             {form.gammay, form.deltay}});
+}
+
 void Widget::calculate()
 {
     std::unique_ptr<EllipticProblem> solved = readProblem();
@@ -215,30 +234,30 @@ void Widget::on_method_seidel_clicked() { currentMethod = &seidel; }
 
 void Widget::on_solution_returnPressed()
 {
-    runRedraw([this] { drawSections(); });
+    redraw([this] { drawSections(); });
 }
 
 void Widget::on_plot_n1_valueChanged(int value)
 {
-    runRedraw([this, value] { moveSection(0, value); });
+    redraw([this, value] { moveSection(0, value); });
 }
 
 void Widget::on_plot_n2_valueChanged(int value)
 {
-    runRedraw([this, value] { moveSection(1, value); });
+    redraw([this, value] { moveSection(1, value); });
 }
 
 void Widget::on_plot_n3_valueChanged(int value)
 {
-    runRedraw([this, value] { moveSection(2, value); });
+    redraw([this, value] { moveSection(2, value); });
 }
 
 void Widget::on_plot_x_clicked()
 {
-    runRedraw([this] { setDirection(sectionsAtX); });
+    redraw([this] { setDirection(sectionsAtX); });
 }
 
 void Widget::on_plot_y_clicked()
 {
-    runRedraw([this] { setDirection(sectionsAtY); });
+    redraw([this] { setDirection(sectionsAtY); });
 }

@@ -47,6 +47,7 @@ private:
     void studyOrder();
     void clearInputs() override;
     void clearResults() override;
+    InputFault locateFault(std::exception_ptr failure) const override;
     QString helpText() const override;
     void showSteps();
     // sectionsAtX: curves over y; sectionsAtY: curves over x.

@@ -105,6 +105,32 @@ std::unique_ptr<HyperbolicProblem> Widget::readProblem()
     return problem;
 }
 
+std::vector<FormulaInput> Widget::ownFormulaFields() const
+{
+    const std::string constants = hyperbolicConstants(form.eq_a->value(), form.eq_b->value(),
+                                                      form.eq_c->value(), form.eq_e->value());
+    return {{form.eq_f, "0", {"x", "t"}, constants},
+            {form.xi1, "0", {"x"}, constants},
+            {form.xi2, "0", {"x"}, constants},
+            {form.xi1_der1, "0", {"x"}, constants},
+            {form.xi1_der2, "0", {"x"}, constants}};
+}
+
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BadSigma& e) {
+        // σ = a·τ/h with h = l/n.
+        return {{form.grid.grid_tau, form.grid.grid_n, form.eq_a, form.rightX},
+                QString::fromUtf8(e.message())};
+    } catch (const BadEqACoefficient& e) {
+        return {{form.eq_a}, QString::fromUtf8(e.message())};
+    } catch (...) {
+    }
+    return TimeLayerWindow::locateFault(failure);
+}
+
 QString Widget::helpText() const
 {
     return composeHelpText(

@@ -46,6 +46,8 @@ private:
     StoredLayers storedLayers() const override;
     // σ = a·τ/h with the first power of h: the cross scheme's Courant number.
     double courantNumber(double a, double tau, double h) const override;
+    std::vector<FormulaInput> ownFormulaFields() const override;
+    InputFault locateFault(std::exception_ptr failure) const override;
 
     ForwardFiniteDifference forward;
     BackwardFiniteDifference backward;

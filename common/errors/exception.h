@@ -36,9 +36,11 @@ public:
 
 class ExpressionUnknownVariable : public Exception {
 public:
-    explicit ExpressionUnknownVariable(const std::string& name)
-        : text("Неизвестная переменная: " + name) {}
+    explicit ExpressionUnknownVariable(const std::string& variable)
+        : name(variable), text("Неизвестная переменная: " + variable) {}
     const char* message() const override { return text.c_str(); }
+
+    std::string name;
 
 private:
     std::string text;

@@ -21,3 +21,22 @@ void readBoundaryCondition(const QDoubleSpinBox* alphaBox, const QDoubleSpinBox*
     alpha = a;
     beta = b;
 }
+
+InputFault locateBoundaryCondition(
+    std::exception_ptr failure,
+    const std::vector<std::pair<QDoubleSpinBox*, QDoubleSpinBox*>>& conditions)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const IncorrectBoundaryConditions& e) {
+        for (const auto& c : conditions) {
+            try {
+                checkBoundaryCondition(c.first->value(), c.second->value());
+            } catch (const IncorrectBoundaryConditions&) {
+                return {{c.first, c.second}, QString::fromUtf8(e.message())};
+            }
+        }
+    } catch (...) {
+    }
+    return {};
+}

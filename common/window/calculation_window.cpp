@@ -63,12 +63,28 @@ CalculationWindow::CalculationWindow(ReportingGuard guard, const char* logPrefix
 
 void CalculationWindow::on_calcButton_clicked()
 {
-    const bool succeeded = runCalculation(guard, [this] {
-        clearResults();
-        setCLocale();
-        calculate();
-    });
-    showCalculationOutcome(this, succeeded);
+    marks.clear();
+    const bool done = runMarked(
+        [this](const std::function<void()>& body) { return runCalculation(guard, body); },
+        [this] {
+            clearResults();
+            setCLocale();
+            calculate();
+        },
+        marks, [this](std::exception_ptr failure) { return locateFault(failure); });
+    showCalculationOutcome(this, done);
+}
+
+bool CalculationWindow::redraw(const std::function<void()>& body)
+{
+    return runMarked(
+        [this](const std::function<void()>& guarded) {
+            return guard([&guarded] {
+                setCLocale();
+                guarded();
+            });
+        },
+        body, marks, [this](std::exception_ptr failure) { return locateFault(failure); });
 }
 
 void CalculationWindow::on_clearButton_clicked()

@@ -7,12 +7,14 @@
 // CalculationWindow; the window reads its inputs into the problem, solves it
 // and hands the result to a plot component (result_page.h, section_plots.h).
 
+#include <exception>
 #include <functional>
 
 #include <QString>
 #include <QWidget>
 
 #include "log/calculation_log.h"
+#include "window/input_marks.h"
 
 class QGraphicsView;
 class QLabel;
@@ -72,12 +74,20 @@ protected:
     // No result any more: the plots empty, the section or layer choice at 0.
     virtual void clearResults() = 0;
     virtual QString helpText() const = 0;
+    // The input at fault for a failed calculation or redraw, or none: the
+    // program's own table (input_marks.h).
+    virtual InputFault locateFault(std::exception_ptr) const { return {}; }
+
+    // A redraw from the kept result: the "C" locale, then the body, in the
+    // guard; after a failure's box, the input at fault marked.
+    bool redraw(const std::function<void()>& body);
 
     // body in the window's guard, as the handlers run: a failure shows its
     // one box. Returns whether body succeeded.
     bool guarded(const std::function<void()>& body) const { return guard(body); }
 
     LogName logFileName;
+    InputMarks marks;
 
 private slots:
     void on_calcButton_clicked();

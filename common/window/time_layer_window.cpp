@@ -41,6 +41,19 @@ void TimeLayerWindow::clearSharedInputs()
     in->result.solution->clear();
 }
 
+InputFault TimeLayerWindow::locateFault(std::exception_ptr failure) const
+{
+    std::vector<FormulaInput> fields = ownFormulaFields();
+    const std::string constants = fields.empty() ? std::string() : fields.front().constants;
+    fields.push_back({in->phi_l, "0", {"t"}, constants});
+    fields.push_back({in->phi_r, "0", {"t"}, constants});
+    fields.push_back({in->result.solution, "0", {"x", "t"}, constants});
+    InputFault fault = locateFormulaFault(failure, fields);
+    if (fault.found())
+        return fault;
+    return locateBoundaryCondition(failure, {{in->alpha, in->beta}, {in->gamma, in->delta}});
+}
+
 void TimeLayerWindow::showResult(int layerMaximum)
 {
     plots.setLayerMaximum(layerMaximum);
@@ -65,7 +78,7 @@ void TimeLayerWindow::updateDuration()
 
 void TimeLayerWindow::on_solution_returnPressed()
 {
-    runRedraw([this] { plots.plotAll(storedLayers()); });
+    redraw([this] { plots.plotAll(storedLayers()); });
 }
 
 void TimeLayerWindow::on_eq_a_valueChanged(double) { updateCourant(); }
@@ -92,7 +105,7 @@ void TimeLayerWindow::on_grid_tau_valueChanged(double)
 
 void TimeLayerWindow::selectLayer(int j, int k)
 {
-    runRedraw([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
+    redraw([this, j, k] { plots.selectLayer(j, k, storedLayers()); });
 }
 
 void TimeLayerWindow::on_plot_n1_valueChanged(int k) { selectLayer(0, k); }

@@ -6,6 +6,7 @@
 // the user picks them.
 
 #include <string>
+#include <vector>
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "window/boundary_condition.h"
 #include "window/calculation_window.h"
 #include "window/form_widgets.h"
+#include "window/formula_fields.h"
 #include "window/frame.h"
 #include "window/result_page.h"
 
@@ -43,6 +45,13 @@ protected:
     virtual StoredLayers storedLayers() const = 0;
     // σ from a, τ and h, as the explicit scheme of the program limits it.
     virtual double courantNumber(double a, double tau, double h) const = 0;
+
+    // The program's own formula fields, in the order calculate reads them,
+    // with the constants of the inputs as they stand; φ0, φl and U follow.
+    virtual std::vector<FormulaInput> ownFormulaFields() const = 0;
+    // A formula field, then a degenerate boundary condition; a program adds
+    // its own checks before these.
+    InputFault locateFault(std::exception_ptr failure) const override;
 
     ResultPlots plots;
 
