@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "testing/numeric_checks.h"
+#include "testing/input_mark_checks.h"
 #include "testing/layer_window_fixture.h"
 #include "window/form_widgets.h"
 #include "window/plot_explorer.h"
@@ -423,6 +424,104 @@ TEST_F(HeatbenchWindow, AToolButtonBetweenThePictureAndTheButtonsCoversNothing)
     // Moved onto "Расчет" it would cover it.
     tool->move(600, 440);
     EXPECT_EQ(coveredSibling(tool), child<QPushButton>("calcButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// One failure of each kind, the box as before, then the input at fault
+// marked: its page shown, the focus on it, the tip saying what is wrong.
+struct MarkCase {
+    const char* name;
+    const char* edit;  // the line edit typed into, or null
+    const char* text;
+    const char* box;
+    QStringList marked;
+    const char* tip;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkCase& c) { return out << c.name; }
+
+class InputMark : public HeatbenchWindow, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(InputMark, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    const MarkCase& c = GetParam();
+    if (QString::fromLatin1(c.name) != QStringLiteral("DegenerateLeftCondition"))
+        dirichlet();
+    if (QString::fromLatin1(c.name) == QStringLiteral("CourantNumber"))
+        set("grid_tau", 0.0051);
+    if (c.edit)
+        type(c.edit, c.text);
+    window.show();
+    expectOneError(calculate(), c.box);
+    expectMarked(window, c.marked, utf8(c.tip));
+}
+
+const char* const kWrongFormat = "Неправильный формат ввода выражения";
+const char* const kBadValue =
+    "Значение выражения для заданных аргументов не определено либо слишком велико";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, InputMark,
+    ::testing::Values(
+        MarkCase{"Unfinished", "eq_f", "sin(pi*x", kWrongFormat, {"eq_f"},
+                 "Выражение не закончено (символ 9)"},
+        MarkCase{"BadToken", "xi", "x+*2", kWrongFormat, {"xi"},
+                 "Неправильный формат: «*» (символ 3)"},
+        MarkCase{"BadTokenAfterCyrillic", "phi_r", "ф+1", kWrongFormat, {"phi_r"},
+                 "Неправильный формат: «ф» (символ 1)"},
+        MarkCase{"UnknownVariable", "eq_f", "x*y", "Неизвестная переменная: y", {"eq_f"},
+                 "Неизвестная переменная: y (символ 3)"},
+        MarkCase{"BadValue", "eq_f", "1/(x-0.5)", kBadValue, {"eq_f"},
+                 "Значение не определено либо слишком велико при x = 0.5, t = 0"},
+        MarkCase{"BadInitialValue", "xi", "ln(x)", kBadValue, {"xi"},
+                 "Значение не определено либо слишком велико при x = 0"},
+        MarkCase{"BadValueOfTheSolution", "solution", "1/x", kBadValue, {"solution"},
+                 "Значение не определено либо слишком велико при x = 0, t = 0"},
+        MarkCase{"DegenerateLeftCondition", nullptr, "", "Некорректные граничные условия",
+                 {"alpha", "beta"}, "Некорректные граничные условия"},
+        MarkCase{"CourantNumber", nullptr, "", "Число Куранта в явной схеме не может превосходить 0.5",
+                 {"grid_tau", "grid_n", "eq_a", "rightX"},
+                 "Число Куранта в явной схеме не может превосходить 0.5"}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+TEST_F(HeatbenchWindow, AMarkGoesWhenTheInputIsEditedOrAtTheNextCalculation)
+{
+    dirichlet();
+    window.show();
+    type("eq_f", "sin(");
+    calculate();
+    expectMarked(window, {"eq_f"}, utf8("Выражение не закончено (символ 5)"));
+    type("eq_f", "sin(x)");
+    expectNothingMarked(window);
+    EXPECT_TRUE(child<QLineEdit>("eq_f")->toolTip().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("eq_f")->styleSheet().isEmpty());
+
+    type("xi", "(");
+    calculate();
+    expectMarked(window, {"xi"}, utf8("Выражение не закончено (символ 2)"));
+    type("xi", "");
+    expectSuccess(calculate());
+    expectNothingMarked(window);
+}
+
+// With nothing at fault (a success, or a failure no input shows) the window
+// stays on its page.
+TEST_F(HeatbenchWindow, WithNothingAtFaultTheWindowStaysWhereItIs)
+{
+    dirichlet();
+    window.show();
+    auto* tabs = child<QTabWidget>("tabWidget");
+    expectSuccess(calculate());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    expectNothingMarked(window);
+    tabs->setCurrentIndex(1);
+    type("solution", "x+");
+    expectOneError(pressEnterInSolution(), kWrongFormat);
+    expectMarked(window, {"solution"}, utf8("Выражение не закончено (символ 3)"));
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 }  // namespace
