@@ -18,6 +18,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
+#include "testing/input_mark_checks.h"
 #include "testing/modal_boxes.h"
 #include "testing/widget_finder.h"
 #include "testing/numeric_checks.h"
@@ -491,6 +492,42 @@ TEST_F(WindowTest, EveryCalculationStartsFromEmptyPlots)
     EXPECT_EQ(boxes[0].text, utf8("Неизвестная переменная: z"));
     EXPECT_TRUE(titles(solutionPlot()).isEmpty());
     EXPECT_TRUE(titles(errorPlot()).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// After each kind of error, the box as before, then the input at fault
+// marked on its page with the focus.
+TEST_F(WindowTest, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    window.show();
+    auto failure = [this](const char* text) {
+        const std::vector<BoxRecord> boxes = press("calcButton");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, utf8(text));
+    };
+    setDirichlet();
+    doubleBox("beta3")->setValue(0);
+    failure("Некорректные граничные условия");
+    expectMarked(window, {"alpha3", "beta3"}, utf8("Некорректные граничные условия"));
+
+    doubleBox("beta3")->setValue(1);
+    edit("phi2")->setText(QStringLiteral("y+t+"));
+    failure("Неправильный формат ввода выражения");
+    expectMarked(window, {"phi2"}, utf8("Выражение не закончено (символ 5)"));
+
+    edit("phi2")->clear();
+    edit("psi")->setText(QStringLiteral("x*t"));
+    failure("Неизвестная переменная: t");
+    expectMarked(window, {"psi"}, utf8("Неизвестная переменная: t (символ 3)"));
+
+    edit("psi")->clear();
+    edit("eq_f")->setText(QStringLiteral("1/(y-0.5)"));
+    failure("Значение выражения для заданных аргументов не определено либо слишком велико");
+    expectMarked(window, {"eq_f"},
+                 utf8("Значение не определено либо слишком велико при x = 0.1, y = 0.5, t = 0.0005"));
 }
 
 }  // namespace

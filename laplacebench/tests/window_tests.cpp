@@ -19,6 +19,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
+#include "testing/input_mark_checks.h"
 #include "testing/modal_boxes.h"
 #include "testing/widget_finder.h"
 #include "problem_setup.h"
@@ -477,6 +478,46 @@ TEST_F(LaplaceWindow, CloseButtonClosesTheWindow)
     window.show();
     click("closeButton");
     EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// After each kind of error, the box as before, then the input at fault
+// marked on its page with the focus; an edit takes the mark away.
+TEST_F(LaplaceWindow, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    window.show();
+    expectOneBox(calculate(), "Ошибка", "Некорректные граничные условия");
+    expectMarked(window, {"alphax", "betax"}, utf8("Некорректные граничные условия"));
+    set("alphax", 0.01);
+    expectNothingMarked(window);
+
+    type("phi_lx", "(");
+    expectOneBox(calculate(), "Ошибка", "Неправильный формат ввода выражения");
+    expectMarked(window, {"phi_lx"}, utf8("Выражение не закончено (символ 2)"));
+
+    set("alphax", 0);
+    dirichletSquare();
+    type("eq_f", "x*z");
+    expectOneBox(calculate(), "Ошибка", "Неизвестная переменная: z");
+    expectMarked(window, {"eq_f"}, utf8("Неизвестная переменная: z (символ 3)"));
+
+    type("eq_f", "");
+    type("phi_ly", "1/(x-0.5)");
+    expectOneBox(calculate(), "Ошибка",
+                 "Значение выражения для заданных аргументов не определено либо слишком велико");
+    expectMarked(window, {"phi_ly"},
+                 utf8("Значение не определено либо слишком велико при x = 0.5"));
+
+    type("phi_ly", "x^2");
+    type("solution", "x^2 - y^2)");
+    expectOneBox(calculate(), "Ошибка", "Неправильный формат ввода выражения");
+    expectMarked(window, {"solution"}, utf8("Неправильный формат: «)» (символ 10)"));
+    type("solution", "x^2 - y^2");
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    expectNothingMarked(window);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "widget.h"
 
 #include "testing/numeric_checks.h"
+#include "testing/input_mark_checks.h"
 #include "testing/layer_window_fixture.h"
 
 namespace {
@@ -300,6 +301,37 @@ TEST_F(WavebenchWindow, EveryChoiceReachesTheCalculation)
                 last.push_back(logRows().back());
             }
     expectAllDifferent(last);
+}
+
+}  // namespace
+
+namespace {
+
+// wavebench's own checks and fields; what it shares with heatbench is tested there.
+TEST_F(WavebenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    window.show();
+    dirichlet();
+    set("eq_a", 0);
+    expectOneError(calculate(), kBadA);
+    expectMarked(window, {"eq_a"}, utf8(kBadA));
+
+    set("eq_a", 1);
+    setInt("grid_n", 50);
+    set("grid_tau", 0.021);
+    expectOneError(calculate(), kCourant);
+    expectMarked(window, {"grid_tau", "grid_n", "eq_a", "rightX"}, utf8(kCourant));
+
+    set("grid_tau", 0.001);
+    type("xi1_der2", "2*(x");
+    expectOneError(calculate(), "Неправильный формат ввода выражения");
+    expectMarked(window, {"xi1_der2"}, utf8("Выражение не закончено (символ 5)"));
+
+    type("xi1_der2", "");
+    type("xi2", "sqrt(x-1)");
+    expectOneError(calculate(),
+                   "Значение выражения для заданных аргументов не определено либо слишком велико");
+    expectMarked(window, {"xi2"}, utf8("Значение не определено либо слишком велико при x = 0"));
 }
 
 }  // namespace
