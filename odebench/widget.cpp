@@ -23,6 +23,7 @@
 #include "form.h"
 #include "window/calculation_keys.h"
 #include "window/examples_menu.h"
+#include "window/formula_fields.h"
 #include "window/frame.h"
 #include "window/plot_menu.h"
 #include "errors/file_errors.h"
@@ -201,6 +202,38 @@ std::string Widget::readFormula(const QLineEdit* edit, const char* defaultFormul
     return formulaText(edit, defaultFormula);
 }
 
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    const Form& f = *form;
+    // The right-hand side is composed of r, p, q and f: the field is the one
+    // whose own formula fails at the failing x.
+    InputFault fault = locateFormulaFault(failure, {{f.eq_r, "1", {"x"}},
+                                                    {f.eq_p, "0", {"x"}},
+                                                    {f.eq_q, "0", {"x"}},
+                                                    {f.eq_f, "0", {"x"}},
+                                                    {f.solution, "0", {"x"}}});
+    if (fault.found())
+        return fault;
+    // The box's own text says what is wrong with the spin boxes.
+    const QString tip = describeOlderError(OlderHandler::OdebenchCalculation, failure).text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const IncorrectBordersException&) {
+        return {{f.rightX, f.leftX}, tip};
+    } catch (const IncorrectBoundaryConditionsException&) {
+        const double alpha = f.alpha->value(), beta = f.beta->value();
+        if (alpha * alpha + beta * beta < 1e-6)
+            return {{f.alpha, f.beta}, tip};
+        return {{f.gamma, f.delta}, tip};
+    } catch (const LargeStepException&) {
+        return {{f.h}, tip};
+    } catch (const MaxItersCountAchieved&) {
+        return {{f.eps}, tip};
+    } catch (...) {
+    }
+    return {};
+}
+
 double Widget::stepOf(const OdeTask& task) const
 {
     const double h = form->h->value();
@@ -324,12 +357,17 @@ void Widget::writeLog(const Vector& values)
 
 void Widget::on_solution_returnPressed()
 {
-    runOlderGuarded(OlderHandler::OdebenchReplot, [this] {
-        setCLocale();
-        FunctionOfX y(readFormula(form->solution, "0"));
-        plotAnalytic(y);
-        updateDeltaError();
-    });
+    runMarked(
+        [](const std::function<void()>& body) {
+            return runOlderGuarded(OlderHandler::OdebenchReplot, body);
+        },
+        [this] {
+            setCLocale();
+            FunctionOfX y(readFormula(form->solution, "0"));
+            plotAnalytic(y);
+            updateDeltaError();
+        },
+        marks, [this](std::exception_ptr failure) { return locateFault(failure); });
 }
 
 QString Widget::helpText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
 
 #include <qwt_legend.h>
@@ -49,6 +51,8 @@ private:
     void plotAnalytic(FunctionOfX& formula);
     void updateDeltaError();
     void writeLog(const Vector& values);
+    // The input at fault for a failed calculation or redraw, or none.
+    InputFault locateFault(std::exception_ptr failure) const override;
 
     // The line edit's text as UTF-8, or the default when it is empty.
     static std::string readFormula(const QLineEdit* edit, const char* defaultFormula);

@@ -19,6 +19,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
+#include "testing/input_mark_checks.h"
 #include "widget.h"
 
 #include "testing/numeric_checks.h"
@@ -520,3 +521,47 @@ TEST(OdebenchWindowDeath, UnwritableWorkingDirectoryEndsTheProgram)
         },
         ::testing::ExitedWithCode(1), "box: Не удалось открыть файл result-.*\\.txt на запись\\.");
 }
+
+namespace {
+
+// After each kind of error, the box as before, then the input at fault
+// marked on its page with the focus. The right-hand side composes r, p, q and
+// f: a value that fails there is traced back to the field whose own formula
+// fails at that x.
+TEST_F(OdebenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    window.show();
+    expectOneError(calculate(), "Некорректные границы области (a >= b)");
+    expectMarked(window, {"rightX", "leftX"}, utf8("Некорректные границы области (a >= b)"));
+    set("rightX", 1);
+    expectNothingMarked(window);
+
+    type("eq_f", "sin(x");
+    expectOneError(calculate(), "Неправильный формат ввода выражения");
+    expectMarked(window, {"eq_f"}, utf8("Выражение не закончено (символ 6)"));
+
+    type("eq_f", "");
+    type("eq_q", "x*t");
+    expectOneError(calculate(), "Неизвестная переменная: t");
+    expectMarked(window, {"eq_q"}, utf8("Неизвестная переменная: t (символ 3)"));
+
+    const char* const badValue =
+        "Значение выражения для заданных аргументов не определено либо слишком велико";
+    type("eq_q", "");
+    type("eq_p", "1/(x-0.5)");
+    expectOneError(calculate(), badValue);
+    expectMarked(window, {"eq_p"}, utf8("Значение не определено либо слишком велико при x = 0.5"));
+
+    type("eq_p", "");
+    choose("checkFiniteDifference");
+    expectOneError(calculate(), "Некорректные граничные условия");
+    expectMarked(window, {"alpha", "beta"}, utf8("Некорректные граничные условия"));
+
+    // A broken y(x) is shown on the result page, where it is typed.
+    choose("checkEuler");
+    type("solution", "x+)");
+    expectOneError(calculate(), "Неправильный формат ввода выражения");
+    expectMarked(window, {"solution"}, utf8("Неправильный формат: «)» (символ 3)"));
+}
+
+}  // namespace
