@@ -21,6 +21,7 @@
 #include "window/calculation_keys.h"
 #include "window/calculation_window.h"
 #include "window/examples_menu.h"
+#include "window/formula_fields.h"
 #include "window/frame.h"
 #include "engine/function_of.h"
 #include "window/plot_menu.h"
@@ -269,10 +270,15 @@ void Widget::showResult(const ApproximationResult& r)
 
 void Widget::on_calcButton_clicked()
 {
+    marks.clear();
     const ReportingGuard guard = [](const std::function<void()>& body) {
         return runOlderGuarded(OlderHandler::ApproxbenchCalculation, body);
     };
-    const bool done = runCalculation(guard, [this] {
+    const auto calculation = [&guard](const std::function<void()>& body) {
+        return runCalculation(guard, body);
+    };
+    const auto locate = [this](std::exception_ptr failure) { return locateFault(failure); };
+    const bool done = runMarked(calculation, [this] {
         clearResults();
         setCLocale();
         ApproximationResult result;
@@ -290,8 +296,31 @@ void Widget::on_calcButton_clicked()
         if (!traceWritten())
             throw CannotWriteFile(traceLogName());
         showResult(result);
-    });
+    }, marks, locate);
     showCalculationOutcome(this, done);
+}
+
+InputFault Widget::locateFault(std::exception_ptr failure) const
+{
+    InputFault fault = locateFormulaFault(failure, {{form->exprFunc, "0", {"x"}}});
+    if (fault.found())
+        return fault;
+    const QString tip = describeOlderError(OlderHandler::ApproxbenchCalculation, failure).text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ExpressionBadResult& e) {
+        // A result too large for a double, from finite values of f.
+        if (task == Task::Interpolation || task == Task::Differentiation ||
+            task == Task::Integration)
+            return {{form->exprFunc}, badValueTip(e.arguments())};
+        return {{form->tableFunc}, tip};
+    } catch (const EqualPointsException&) {
+        return {{form->tableFunc}, tip};
+    } catch (const SplineUndefinedException&) {
+        return {{form->x1}, tip};
+    } catch (...) {
+    }
+    return {};
 }
 
 void Widget::on_clearButton_clicked()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <vector>
+
 #include <QWidget>
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
@@ -7,6 +11,7 @@
 
 #include "approximation.h"
 #include "spin_box_delegate.h"
+#include "window/input_marks.h"
 
 class Form;
 class QAction;
@@ -57,7 +62,11 @@ private:
     QwtPlotCurve curve3;
     QwtPlotGrid grid;
     QwtLegend legend;
+    // The input at fault for a failed calculation, or none.
+    InputFault locateFault(std::exception_ptr failure) const;
+
     Form* form;
+    InputMarks marks;
     SpinBoxDelegate delegate;
 
     Task task = Task::Interpolation;

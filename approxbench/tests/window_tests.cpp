@@ -28,6 +28,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
+#include "testing/input_mark_checks.h"
 #include "widget.h"
 
 #include "testing/window_fixture.h"
@@ -708,6 +709,54 @@ TEST(ApproxbenchWindowDeathTest, UnwritableLogEndsTheProgram)
 {
     EXPECT_EXIT(constructWindowInUnwritableDirectory(), ::testing::ExitedWithCode(1),
                 "box Ошибка: Не удалось открыть файл log-.*\\.txt на запись\\.");
+}
+
+}  // namespace
+
+namespace {
+
+// After each kind of error, the box as before, then the input at fault
+// marked on its page with the focus.
+TEST_F(ApproxbenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
+{
+    const char* const badValue =
+        "Значение выражения для заданных аргументов не определено либо слишком велико";
+    expectError(calculate(), "Все точки, в которых задана исходная функция, должны быть различными");
+    expectMarked(*window, {"tableFunc"},
+                 QString::fromUtf8("Все точки, в которых задана исходная функция, должны быть различными"));
+    setNodes({0, 1, 2, 3});
+    expectNothingMarked(*window);
+
+    const struct {
+        const char* formula;
+        const char* box;
+        const char* tip;
+    } cases[] = {
+        {"2x", "Неправильный формат ввода выражения", "Неправильный формат: «x» (символ 2)"},
+        {"sin(x", "Неправильный формат ввода выражения", "Выражение не закончено (символ 6)"},
+        {"q*x", "Неизвестная переменная: q", "Неизвестная переменная: q (символ 1)"},
+        {"ln(x)", badValue, "Значение не определено либо слишком велико при x = 0"},
+        {"1e308*x*2", badValue, "Значение не определено либо слишком велико при x = 1"},
+    };
+    for (const auto& c : cases) {
+        setFormula(c.formula);
+        expectError(calculate(), c.box);
+        expectMarked(*window, {"exprFunc"}, QString::fromUtf8(c.tip));
+    }
+
+    // Finite values of f, an integral too large: no argument to name.
+    click("checkIntegration");
+    setFormula("1e308");
+    child<QDoubleSpinBox>("x2")->setValue(4);
+    expectError(calculate(), badValue);
+    expectMarked(*window, {"exprFunc"},
+                 QString::fromUtf8("Значение не определено либо слишком велико"));
+
+    click("checkSpline");
+    setNodes({0, 1, 2, 3, 4}, {0, 1, 0, 1, 0});
+    child<QDoubleSpinBox>("x1")->setValue(4.5);
+    expectError(calculate(), "Значение сплайна в точке x = 4.5 не определено");
+    expectMarked(*window, {"x1"}, QString::fromUtf8("Значение сплайна в точке x = 4.5 не определено"));
 }
 
 }  // namespace
