@@ -148,6 +148,10 @@ void Form::setupUi(QWidget* window)
         coordinateDisplays[n] = display(out, lcdName.constData(), 190, y, 100);
     }
 
+    QLabel* durationLabel = labelBefore(out, "label_result_T", "T =", 185, 445, 55);
+    result_T = display(out, "result_T", 190, 445, 100);
+    shareToolTip(durationLabel, result_T, "Конечное время T = nt·τ последнего расчета");
+
     plot_graph = addPlot(out, "plot_graph", 300, 70, 610, 255);
     plot_error = addPlot(out, "plot_error", 300, 330, 610, 240);
 

@@ -59,6 +59,7 @@ public:
     QSpinBox* indexBoxes[6];
     QLCDNumber* coordinateDisplays[6];
     QLabel* coordinateLabels[6];
+    QLCDNumber* result_T;  // below the section controls: nt·τ of the last calculation
     QwtPlot* plot_graph;
     QwtPlot* plot_error;
 };

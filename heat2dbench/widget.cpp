@@ -79,6 +79,7 @@ void Widget::clearResults()
     plots.detachCurves();
     form.plot_xy->click();
     field.resultChanged();
+    form.result_T->display(0);
 }
 
 void Widget::resetSectionIndices()
@@ -118,6 +119,8 @@ void Widget::calculate()
     solved->solve(logFileName);
 
     problem.keep(std::move(solved));
+    // T = nt·τ, the time of the last layer.
+    form.result_T->display((problem->K - 1) * problem->tau);
     resetSectionIndices();
     drawSections();
     field.resultChanged();

@@ -80,8 +80,10 @@ void EllipticProblem::solve(LogFile log)
                 before[j] = now[j];
             }
         }
-        if (d < eps)
+        if (d < eps) {
+            iterations = k + 1;
             break;
+        }
         if (k > maxIterations) {
             log.close();
             throw MaxItersCountAchieved(maxIterations);

@@ -66,4 +66,5 @@ public:
     double omega = 1.0;
     double eps = 1e-5;
     GridFunction u;
+    long long iterations = 0;  // the sweeps the last solve took
 };

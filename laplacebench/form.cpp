@@ -23,10 +23,20 @@ QDoubleSpinBox* coefficient(QWidget* parent, const char* name, int x, int y)
     return addDoubleSpinBox(parent, name, -99.99, 99.99, 0.01, 2, x, y, 85);
 }
 
-// The steps: a small decimal point.
+// The steps and coordinates, so small that a point squeezed between two
+// digits would not read ("0.2" as "02"): the point takes a cell of its own,
+// in filled segments, and seven cells leave each of them wide enough.
+QLCDNumber* readableDisplay(QLCDNumber* display)
+{
+    display->setSmallDecimalPoint(false);
+    display->setDigitCount(7);
+    display->setSegmentStyle(QLCDNumber::Filled);
+    return display;
+}
+
 QLCDNumber* step(QWidget* parent, const char* name, int x, int y)
 {
-    return addDisplay(parent, name, x, y, 110, nullptr, 8, true);
+    return readableDisplay(addDisplay(parent, name, x, y, 110));
 }
 
 struct ConditionInputs {
@@ -155,12 +165,16 @@ void Form::setupUi(QWidget* window)
         sectionBoxes[k] = addSpinBox(out, sectionNames[k], 0, 0, x + 45, 72, 60);
         // The window writes x₁ = or y₁ = here, after the direction.
         coordinateLabels[k] = addNamedSymbolLabel(out, labelNames[k], "", x + 115, 72, 50);
-        coordinateDisplays[k] = addDisplay(out, coordinateNames[k], x + 165, 72, 100, nullptr, 8,
-                                           true);
+        coordinateDisplays[k] =
+            readableDisplay(addDisplay(out, coordinateNames[k], x + 165, 72, 100));
     }
 
     plot_graph = addPlot(out, "plot_graph", 5, 110, 835, 270);
     plot_error = addPlot(out, "plot_error", 5, 385, 835, 240);
+    iterationCount = new QLabel(out);
+    iterationCount->setObjectName(QStringLiteral("iterationCount"));
+    iterationCount->setGeometry(10, 630, 300, 25);
+    iterationCount->setToolTip(QString::fromUtf8("Число итераций последнего расчета"));
 
     finishSetup(window);
 }

@@ -59,6 +59,7 @@ public:
     QSpinBox* sectionBoxes[3];
     QLabel* coordinateLabels[3];
     QLCDNumber* coordinateDisplays[3];
+    QLabel* iterationCount;  // below the plots: the sweeps of the last calculation
     QwtPlot* plot_graph;
     QwtPlot* plot_error;
 };

@@ -79,6 +79,7 @@ void Widget::clearResults()
     plots.detachCurves();
     form.plot_x->click();
     field.resultChanged();
+    form.iterationCount->clear();
 }
 
 void Widget::showSteps()
@@ -169,6 +170,7 @@ void Widget::calculate()
     solved->solve(logFileName);
 
     problem.keep(std::move(solved));
+    form.iterationCount->setText(QString::fromUtf8("Итераций: %1").arg(problem->iterations));
     for (QSpinBox* box : form.sectionBoxes)
         box->setMaximum(sectionIndexMaximum(*problem, sliceDirection));
     drawSections();
