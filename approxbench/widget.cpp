@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <qwt_plot.h>
+#include <qwt_text.h>
 
 #include "errors/file_errors.h"
 #include "form.h"
@@ -85,6 +86,13 @@ Widget::Widget(QWidget* parent) : QWidget(parent), legend(nullptr), form(new For
     // Only the integration task has steps to study.
     orderStudyAction = addPlotMenuAction(form->plot, "orderStudy", "Порядок сходимости…",
                                          [this] { studyOrder(); });
+    xStar.setLineStyle(QwtPlotMarker::VLine);
+    xStar.setLinePen(QPen(QBrush(Qt::darkGray), 0, Qt::DashLine));
+    xStar.setLabel(QwtText(QStringLiteral("X*")));
+    xStar.setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+    // A long polynomial shows its end only: the whole of it in the tool tip.
+    for (QLineEdit* result : {form->res1, form->res2})
+        connect(result, &QLineEdit::textChanged, result, &QLineEdit::setToolTip);
     setCLocale();
     openLog();
     on_checkInterpolation_clicked();
@@ -119,6 +127,7 @@ void Widget::clearResults()
     curve1.detach();
     curve2.detach();
     curve3.detach();
+    xStar.detach();
     redrawPlot(form->plot);
 }
 
@@ -265,6 +274,11 @@ void Widget::showResult(const ApproximationResult& r)
     }
     showFiniteCurve(nodeCurve, form->plot, nodeX, nodeY);
     nodeCurve.setTitle(QStringLiteral("f(x)"));
+    if (task == Task::Interpolation) {
+        // X*, where the interpolation's error is taken.
+        xStar.setXValue(form->x1->value());
+        xStar.attach(form->plot);
+    }
     redrawPlot(form->plot);
 }
 

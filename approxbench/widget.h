@@ -8,6 +8,7 @@
 #include <qwt_legend.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
 
 #include "approximation.h"
 #include "spin_box_delegate.h"
@@ -61,6 +62,7 @@ private:
     QwtPlotCurve curve2;
     QwtPlotCurve curve3;
     QwtPlotGrid grid;
+    QwtPlotMarker xStar;  // the interpolation's X*, where its error is taken
     QwtLegend legend;
     // The input at fault for a failed calculation, or none.
     InputFault locateFault(std::exception_ptr failure) const;

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_text.h>
 
 #include "testing/input_mark_checks.h"
 #include "widget.h"
@@ -757,6 +761,43 @@ TEST_F(ApproxbenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
     child<QDoubleSpinBox>("x1")->setValue(4.5);
     expectError(calculate(), "Значение сплайна в точке x = 4.5 не определено");
     expectMarked(*window, {"x1"}, QString::fromUtf8("Значение сплайна в точке x = 4.5 не определено"));
+}
+
+}  // namespace
+
+namespace {
+
+// A long polynomial shows only its end in its field: the whole of it is its
+// tool tip, and select-all and copy take all of it. X* is marked where the
+// error is taken.
+TEST_F(ApproxbenchWindow, ResultFieldsShowTheWholePolynomialAndXStarIsMarked)
+{
+    child<QSpinBox>("n")->setValue(5);
+    setNodes({0, 1, 2, 3, 4, 5});
+    setFormula("x^3-2*x");
+    child<QDoubleSpinBox>("x1")->setValue(2.5);
+    expectSuccess(calculate());
+    for (const char* name : {"res1", "res2"}) {
+        auto* field = child<QLineEdit>(name);
+        ASSERT_FALSE(field->text().isEmpty());
+        EXPECT_EQ(field->toolTip(), field->text()) << name;
+        field->selectAll();
+        field->copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), field->text()) << name;
+    }
+    EXPECT_GT(QFontMetrics(child<QLineEdit>("res1")->font()).horizontalAdvance(textOf("res1")),
+              child<QLineEdit>("res1")->width());
+
+    const QwtPlotItemList markers = child<QwtPlot>("plot")->itemList(QwtPlotItem::Rtti_PlotMarker);
+    ASSERT_EQ(markers.size(), 1);
+    const auto* xStar = static_cast<const QwtPlotMarker*>(markers.front());
+    EXPECT_EQ(xStar->xValue(), 2.5);
+    EXPECT_EQ(xStar->lineStyle(), QwtPlotMarker::VLine);
+    EXPECT_EQ(xStar->label().text(), QStringLiteral("X*"));
+
+    click("clearButton");
+    EXPECT_TRUE(child<QwtPlot>("plot")->itemList(QwtPlotItem::Rtti_PlotMarker).isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("res1")->toolTip().isEmpty());
 }
 
 }  // namespace

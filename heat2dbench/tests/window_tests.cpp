@@ -21,6 +21,7 @@
 #include "testing/input_mark_checks.h"
 #include "testing/modal_boxes.h"
 #include "testing/widget_finder.h"
+#include "window/form_widgets.h"
 #include "testing/numeric_checks.h"
 #include "widget.h"
 #include "testing/work_dir.h"
@@ -528,6 +529,30 @@ TEST_F(WindowTest, TheInputAtFaultIsShownFocusedAndMarked)
     failure("Значение выражения для заданных аргументов не определено либо слишком велико");
     expectMarked(window, {"eq_f"},
                  utf8("Значение не определено либо слишком велико при x = 0.1, y = 0.5, t = 0.0005"));
+}
+
+}  // namespace
+
+namespace {
+
+// T = nt·τ of the last calculation, shown below the section controls where it
+// covers nothing.
+TEST_F(WindowTest, TheResultPageShowsTheFinalTimeOfTheLastCalculation)
+{
+    auto* duration = child<QLCDNumber>("result_T");
+    EXPECT_EQ(coveredSibling(duration), nullptr);
+    EXPECT_EQ(coveredSibling(child<QLabel>("label_result_T")), nullptr);
+    EXPECT_EQ(duration->toolTip(), utf8("Конечное время T = nt·τ последнего расчета"));
+    EXPECT_EQ(duration->value(), 0);
+    setDirichlet();
+    intBox("grid_K")->setValue(40);
+    doubleBox("grid_tau")->setValue(0.005);
+    calculate();
+    EXPECT_DOUBLE_EQ(duration->value(), 0.2);
+    intBox("grid_K")->setValue(10);
+    EXPECT_DOUBLE_EQ(duration->value(), 0.2);  // the result's, not the inputs'
+    press("clearButton");
+    EXPECT_EQ(duration->value(), 0);
 }
 
 }  // namespace

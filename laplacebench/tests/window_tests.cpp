@@ -25,6 +25,7 @@
 #include "problem_setup.h"
 #include "widget.h"
 #include "testing/work_dir.h"
+#include "window/form_widgets.h"
 
 namespace {
 
@@ -518,6 +519,51 @@ TEST_F(LaplaceWindow, TheInputAtFaultIsShownFocusedAndMarked)
     type("solution", "x^2 - y^2");
     expectOneBox(calculate(), "Сообщение", "Расчет завершен");
     expectNothingMarked(window);
+}
+
+}  // namespace
+
+namespace {
+
+// The sweeps of the last calculation are shown below the plots, covering
+// nothing; Seidel needs fewer than Liebmann, so the two can be compared.
+TEST_F(LaplaceWindow, TheResultPageShowsTheIterationsOfTheLastCalculation)
+{
+    auto* count = find<QLabel>("iterationCount");
+    EXPECT_EQ(coveredSibling(count), nullptr);
+    EXPECT_EQ(count->toolTip(), utf8("Число итераций последнего расчета"));
+    EXPECT_TRUE(count->text().isEmpty());
+    dirichletSquare();
+    long long sweeps[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        click(k == 0 ? "method_liebmann" : "method_seidel");
+        expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+        sweeps[k] = window.result().iterations;
+        ASSERT_GT(sweeps[k], 0);
+        EXPECT_EQ(count->text(), utf8("Итераций: ") + QString::number(sweeps[k]));
+    }
+    EXPECT_LT(sweeps[1], sweeps[0]);
+    click("clearButton");
+    EXPECT_TRUE(count->text().isEmpty());
+}
+
+// "0.2" must not read as "02": the point has a cell of its own, and every
+// value shown fits the digits.
+TEST_F(LaplaceWindow, DisplaysShowTheirDecimalPointWithinTheirGeometry)
+{
+    dirichletSquare();
+    setSteps("grid_nx", 5);
+    setSteps("grid_ny", 3);
+    expectOneBox(calculate(), "Сообщение", "Расчет завершен");
+    setSteps("plot_n1", 1);
+    for (const char* name : {"grid_hx", "grid_hy", "plot_t1", "plot_t2", "plot_t3"}) {
+        auto* display = find<QLCDNumber>(name);
+        EXPECT_FALSE(display->smallDecimalPoint()) << name;
+        EXPECT_EQ(display->segmentStyle(), QLCDNumber::Filled) << name;
+        EXPECT_FALSE(display->checkOverflow(display->value())) << name;
+        EXPECT_EQ(coveredSibling(display), nullptr) << name;
+    }
+    EXPECT_DOUBLE_EQ(find<QLCDNumber>("grid_hx")->value(), 0.2);
 }
 
 }  // namespace
