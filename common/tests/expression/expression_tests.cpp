@@ -578,3 +578,64 @@ TEST(HostileInput, BindingTextsFailCleanly)
 }
 
 }  // namespace
+
+namespace {
+
+// A format error carries the first token that cannot stand where it does and
+// its byte offset; an empty token means the formula ends too soon.
+TEST(WhereAFormulaFails, TheFirstBadTokenAndItsPlace)
+{
+    const struct {
+        const char* formula;
+        const char* token;
+        std::size_t offset;
+    } cases[] = {
+        {"sin(pi*x", "", 8},   {"x+*2", "*", 2},     {"2x", "x", 1},     {"(x))", ")", 3},
+        {"x+", "", 2},         {"sin x", "x", 4},    {"()", ")", 1},     {"x 3", "3", 2},
+        {"1..5", ".5", 2},     {"a$b", "a$b", 0},    {" ", "", 0},       {"ф+1", "ф", 0},
+        {"x + (y", "", 6},     {"-*x", "*", 1},
+    };
+    for (const auto& c : cases) {
+        try {
+            Expression e(c.formula);
+            ADD_FAILURE() << c.formula << " compiled";
+        } catch (const ExpressionWrongFormat& e) {
+            EXPECT_TRUE(e.placed()) << c.formula;
+            EXPECT_EQ(e.token(), c.token) << c.formula;
+            EXPECT_EQ(e.offset(), c.offset) << c.formula;
+        }
+    }
+}
+
+// A value not defined or too large carries the arguments it was evaluated
+// at, by name; a non-finite argument fails before anything is bound, with
+// the arguments too.
+TEST(WhereAFormulaFails, TheArgumentsOfABadValue)
+{
+    FunctionOfXT f("ln(x)+t");
+    try {
+        f(0, 0.001);
+        ADD_FAILURE() << "no error";
+    } catch (const ExpressionBadResult& e) {
+        const ArgumentsFault::Arguments expected{{"x", 0.0}, {"t", 0.001}};
+        EXPECT_EQ(e.arguments(), expected);
+    }
+    try {
+        f(NAN, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const ExpressionBadResult& e) {
+        ASSERT_EQ(e.arguments().size(), 2u);
+        EXPECT_EQ(e.arguments()[1], (std::pair<std::string, double>("t", 1)));
+    }
+    // The same error after a good evaluation: the arguments of this one.
+    FunctionOfX g("1/(x-2)");
+    EXPECT_EQ(g(1), -1);
+    try {
+        g(2);
+        ADD_FAILURE() << "no error";
+    } catch (const ExpressionBadResult& e) {
+        EXPECT_EQ(e.arguments(), (ArgumentsFault::Arguments{{"x", 2.0}}));
+    }
+}
+
+}  // namespace
