@@ -56,8 +56,8 @@ inline bool failsAt(const FormulaInput& f, const ArgumentsFault::Arguments& at,
             own.push_back(a);
             binding += a.first + " = " + formatLg(a.second) + " ";
         }
-    if (own.size() != f.arguments.size())
-        return false;
+    // An argument the error does not carry is one the failing formula did
+    // not use: a field that needs it fails as an unknown variable, not here.
     try {
         Expression e(formulaText(f.edit, f.whenEmpty), f.constants);
         e.calc(binding);
