@@ -528,7 +528,7 @@ TEST_F(WindowTest, TheInputAtFaultIsShownFocusedAndMarked)
     edit("eq_f")->setText(QStringLiteral("1/(y-0.5)"));
     failure("Значение выражения для заданных аргументов не определено либо слишком велико");
     expectMarked(window, {"eq_f"},
-                 utf8("Значение не определено либо слишком велико при x = 0.1, y = 0.5, t = 0.0005"));
+                 utf8("Значение не определено либо слишком велико при y = 0.5"));
 }
 
 }  // namespace
