@@ -197,7 +197,7 @@ TEST_F(ApproxbenchWindow, SpinBoxesAndCellsTakeBothSeparators)
         auto* x1 = child<QDoubleSpinBox>("x1");
         x1->findChild<QLineEdit*>()->selectAll();
         QTest::keyClicks(x1, QString::fromLatin1(typed));
-        QTest::keyClick(x1, Qt::Key_Return);
+        x1->interpretText();  // Enter would start a calculation
         EXPECT_EQ(x1->value(), 1.25) << typed;
         EXPECT_EQ(x1->text(), QStringLiteral("1,2500")) << typed;
 
@@ -726,10 +726,10 @@ TEST_F(ApproxbenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
     const char* const badValue =
         "Значение выражения для заданных аргументов не определено либо слишком велико";
     expectError(calculate(), "Все точки, в которых задана исходная функция, должны быть различными");
-    expectMarked(*window, {"tableFunc"},
+    expectMarked(window, {"tableFunc"},
                  QString::fromUtf8("Все точки, в которых задана исходная функция, должны быть различными"));
     setNodes({0, 1, 2, 3});
-    expectNothingMarked(*window);
+    expectNothingMarked(window);
 
     const struct {
         const char* formula;
@@ -745,7 +745,7 @@ TEST_F(ApproxbenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
     for (const auto& c : cases) {
         setFormula(c.formula);
         expectError(calculate(), c.box);
-        expectMarked(*window, {"exprFunc"}, QString::fromUtf8(c.tip));
+        expectMarked(window, {"exprFunc"}, QString::fromUtf8(c.tip));
     }
 
     // Finite values of f, an integral too large: no argument to name.
@@ -753,14 +753,14 @@ TEST_F(ApproxbenchWindow, TheInputAtFaultIsShownFocusedAndMarked)
     setFormula("1e308");
     child<QDoubleSpinBox>("x2")->setValue(4);
     expectError(calculate(), badValue);
-    expectMarked(*window, {"exprFunc"},
+    expectMarked(window, {"exprFunc"},
                  QString::fromUtf8("Значение не определено либо слишком велико"));
 
     click("checkSpline");
     setNodes({0, 1, 2, 3, 4}, {0, 1, 0, 1, 0});
     child<QDoubleSpinBox>("x1")->setValue(4.5);
     expectError(calculate(), "Значение сплайна в точке x = 4.5 не определено");
-    expectMarked(*window, {"x1"}, QString::fromUtf8("Значение сплайна в точке x = 4.5 не определено"));
+    expectMarked(window, {"x1"}, QString::fromUtf8("Значение сплайна в точке x = 4.5 не определено"));
 }
 
 }  // namespace

@@ -517,9 +517,8 @@ TEST_F(HeatbenchWindow, WithNothingAtFaultTheWindowStaysWhereItIs)
     window.show();
     auto* tabs = child<QTabWidget>("tabWidget");
     expectSuccess(calculate());
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 1);  // a success shows the result page
     expectNothingMarked(window);
-    tabs->setCurrentIndex(1);
     type("solution", "x+");
     expectOneError(pressEnterInSolution(), kWrongFormat);
     expectMarked(window, {"solution"}, utf8("Выражение не закончено (символ 3)"));

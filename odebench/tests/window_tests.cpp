@@ -131,11 +131,11 @@ TEST_F(OdebenchWindow, SpinBoxesTakeBothSeparators)
 {
     window.show();
     for (const char* typed : {"6,5", "6.5"}) {
-        auto* right = child<QDoubleSpinBox>(window, "rightX");
+        auto* right = child<QDoubleSpinBox>("rightX");
         right->setValue(0);
         right->findChild<QLineEdit*>()->selectAll();
         QTest::keyClicks(right, QString::fromLatin1(typed));
-        QTest::keyClick(right, Qt::Key_Return);
+        right->interpretText();  // Enter would start a calculation
         EXPECT_EQ(right->value(), 6.5) << typed;
         EXPECT_EQ(right->text(), QStringLiteral("6.50")) << typed;
     }
