@@ -9,7 +9,6 @@
 #include "form.h"
 #include "parabolic_problem.h"
 #include "schemes.h"
-#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/time_layer_window.h"
 
@@ -36,7 +35,7 @@ private:
     // to it; solved by calculate and by every grid of the order study.
     std::unique_ptr<ParabolicProblem> readProblem();
     // "Порядок сходимости…" (order_study.cpp).
-    void studyOrder();
+    void studyOrder() override;
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
@@ -55,5 +54,4 @@ private:
     Approximation* approximation = &twoPointFirstOrder;
     KeptResult<ParabolicProblem> result;
     Form form;
-    FieldView field;
 };

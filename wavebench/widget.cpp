@@ -12,20 +12,14 @@
 #include "window/calculation_keys.h"
 #include "window/examples_menu.h"
 #include "window/frame.h"
-#include "window/plot_menu.h"
-#include "window/time_layer_field.h"
 
 Widget::Widget(QWidget* parent) : TimeLayerWindow(parent)
 {
     Q_INIT_RESOURCE(wavebench);
     form.setupUi(this);
     setUp(form, result->layerCount - 1);
-    field.install(this, FieldKind::TimeLayers, {form.result.plot_graph, form.result.plot_error},
-                  form.result.solution,
-                  [this](int) { return timeLayerField(storedLayers(), form.result.solution); });
+    installResultViews();
     showTaskPicture(form.taskView, QStringLiteral(":/res/task.png"));
-    for (QwtPlot* plot : {form.result.plot_graph, form.result.plot_error})
-        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
     addExamplesButton(this, form.tab_input, 480, 440, programExamples(),
                       {[this] { clearInputs(); }, [this] { clearResults(); }});
     calculateOnEnter(form.tab_input, form.calcButton);
@@ -50,11 +44,8 @@ void Widget::clearInputs()
 
 void Widget::clearResults()
 {
-    plots.resetSelectors();
     result.clear();
-    plots.setLayerMaximum(0);
-    plots.detachCurves();
-    field.resultChanged();
+    clearShownResult();
 }
 
 StoredLayers Widget::storedLayers() const
@@ -77,7 +68,6 @@ void Widget::calculate()
 
     result.keep(std::move(problem));
     showResult(result->layerCount - 1);
-    field.resultChanged();
 }
 
 std::unique_ptr<HyperbolicProblem> Widget::readProblem()

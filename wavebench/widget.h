@@ -10,7 +10,6 @@
 #include "form.h"
 #include "hyperbolic_problem.h"
 #include "schemes.h"
-#include "window/field_window.h"
 #include "window/kept_result.h"
 #include "window/time_layer_window.h"
 
@@ -39,7 +38,7 @@ private:
     // to it; solved by calculate and by every grid of the order study.
     std::unique_ptr<HyperbolicProblem> readProblem();
     // "Порядок сходимости…" (order_study.cpp).
-    void studyOrder();
+    void studyOrder() override;
     void clearInputs() override;
     void clearResults() override;
     QString helpText() const override;
@@ -62,5 +61,4 @@ private:
     InitApproximation* initApproximation = &firstOrder;
     KeptResult<HyperbolicProblem> result;
     Form form;
-    FieldView field;
 };

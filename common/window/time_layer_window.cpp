@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "window/plot_menu.h"
 #include "window/reporting_guard.h"
+#include "window/time_layer_field.h"
 
 TimeLayerWindow::TimeLayerWindow(QWidget* parent)
     : CalculationWindow(runGuarded, "result-", parent)
@@ -54,10 +56,29 @@ InputFault TimeLayerWindow::locateFault(std::exception_ptr failure) const
     return locateBoundaryCondition(failure, {{in->alpha, in->beta}, {in->gamma, in->delta}});
 }
 
+void TimeLayerWindow::installResultViews()
+{
+    QwtPlot* const graph = in->result.plot_graph;
+    QwtPlot* const error = in->result.plot_error;
+    field.install(this, FieldKind::TimeLayers, {graph, error}, in->result.solution,
+                  [this](int) { return timeLayerField(storedLayers(), in->result.solution); });
+    for (QwtPlot* plot : {graph, error})
+        addPlotMenuAction(plot, "orderStudy", "Порядок сходимости…", [this] { studyOrder(); });
+}
+
 void TimeLayerWindow::showResult(int layerMaximum)
 {
     plots.setLayerMaximum(layerMaximum);
     plots.plotAll(storedLayers());
+    field.resultChanged();
+}
+
+void TimeLayerWindow::clearShownResult()
+{
+    plots.resetSelectors();
+    plots.setLayerMaximum(0);
+    plots.detachCurves();
+    field.resultChanged();
 }
 
 void TimeLayerWindow::updateCourant()

@@ -15,6 +15,7 @@
 #include "engine/function_of.h"
 #include "window/boundary_condition.h"
 #include "window/calculation_window.h"
+#include "window/field_window.h"
 #include "window/form_widgets.h"
 #include "window/formula_fields.h"
 #include "window/frame.h"
@@ -39,9 +40,15 @@ protected:
     template <class Problem>
     void readConditionsAndGrid(Problem& p, const std::string& constants) const;
 
+    // After setUp: the result plots' own menu entries, the whole field
+    // ("Поле решения…") and the order study ("Порядок сходимости…").
+    void installResultViews();
     // The kept result drawn after a calculation, its layers selectable up to
-    // layerMaximum.
+    // layerMaximum, and the field view told of it.
     void showResult(int layerMaximum);
+    // What clearResults does besides forgetting the kept result: the
+    // selectors back to layer 0, no curve, the field view emptied.
+    void clearShownResult();
     virtual StoredLayers storedLayers() const = 0;
     // σ from a, τ and h, as the explicit scheme of the program limits it.
     virtual double courantNumber(double a, double tau, double h) const = 0;
@@ -52,8 +59,11 @@ protected:
     // A formula field, then a degenerate boundary condition; a program adds
     // its own checks before these.
     InputFault locateFault(std::exception_ptr failure) const override;
+    // "Порядок сходимости…" (each program's order_study.cpp).
+    virtual void studyOrder() = 0;
 
     ResultPlots plots;
+    FieldView field;
 
 private slots:
     void on_solution_returnPressed();
