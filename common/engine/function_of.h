@@ -43,6 +43,20 @@ public:
     }
 
 protected:
+    // The formula at `count` points that differ only in argument `varying`,
+    // which takes values[0], values[1], ...: out[m] is exactly what at()
+    // gives for that point, the points taken in that order, and the first
+    // point that fails throws what at() would throw there. values and out
+    // may not overlap.
+    void along(std::size_t varying, std::array<double, N> args, const double* values,
+               std::size_t count, double* out)
+    {
+        for (std::size_t m = 0; m < count; ++m) {
+            args[varying] = values[m];
+            out[m] = at(args);
+        }
+    }
+
     double at(const std::array<double, N>& args)
     {
         // An argument whose bits did not change passed the check before:
@@ -126,6 +140,11 @@ public:
     FunctionOfXT(const std::string& formula, const std::string& constants)
         : ArgumentAdapter(formula, constants, {"x", "t"}) {}
     double operator()(double x, double t) { return at({x, t}); }
+    // The formula at (xs[m], t), m < count, into out[m]: a layer's sources.
+    void alongX(const double* xs, std::size_t count, double t, double* out)
+    {
+        along(0, {0.0, t}, xs, count, out);
+    }
 };
 
 class FunctionOfXY : public ArgumentAdapter<2> {
@@ -157,6 +176,16 @@ public:
     FunctionOfXYT(const std::string& formula, const std::string& constants)
         : ArgumentAdapter(formula, constants, {"x", "y", "t"}) {}
     double operator()(double x, double y, double t) { return at({x, y, t}); }
+    // The formula along a line of nodes of one layer: at (xs[m], y, t) or
+    // at (x, ys[m], t), m < count, into out[m].
+    void alongX(const double* xs, std::size_t count, double y, double t, double* out)
+    {
+        along(0, {0.0, y, t}, xs, count, out);
+    }
+    void alongY(double x, const double* ys, std::size_t count, double t, double* out)
+    {
+        along(1, {x, 0.0, t}, ys, count, out);
+    }
 };
 
 class FunctionOfXYZ : public ArgumentAdapter<3> {
