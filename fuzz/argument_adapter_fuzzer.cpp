@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -84,6 +85,88 @@ std::optional<Adapter> construct(const Construction& c, const std::optional<Chec
     return adapter;
 }
 
+// What a call ended in, with the arguments a bad value carries, which
+// the window shows beside the field.
+struct LineOutcome {
+    Outcome outcome;
+    ArgumentsFault::Arguments arguments;
+};
+
+template <class F>
+LineOutcome withArguments(F&& call)
+{
+    LineOutcome o;
+    o.outcome = outcomeOf([&] {
+        try {
+            return call();
+        } catch (const ExpressionBadResult& e) {
+            o.arguments = e.arguments();
+            throw;
+        }
+    });
+    return o;
+}
+
+bool sameArguments(const ArgumentsFault::Arguments& a, const ArgumentsFault::Arguments& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].first != b[i].first || std::memcmp(&a[i].second, &b[i].second, sizeof(double)) != 0)
+            return false;
+    return true;
+}
+
+// The adapters that evaluate a formula along a line of nodes.
+template <class Adapter>
+constexpr bool hasLines = std::is_same_v<Adapter, FunctionOfXT> || std::is_same_v<Adapter, FunctionOfXYT>;
+
+// A line call of `adapter` against the same points called one by one on
+// `twin`, which has had every call `adapter` had: the same values bit for
+// bit, or the same error at the first point that fails, with the same
+// arguments. The line's values are drawn from a few numbers, so that lines
+// and points come back as a solver's do.
+template <class Adapter, std::size_t N>
+void fuzzLine(FuzzInput& in, Adapter& adapter, Adapter& twin, const std::array<double, N>& args,
+              const std::string& context)
+{
+    const std::size_t count = in.byte() % 70;  // more than one run of the line evaluator
+    const std::size_t varying = N == 3 ? in.byte() % 2 : 0;
+    std::vector<double> pool(1 + in.byte() % 8);
+    for (double& v : pool)
+        v = in.number();
+    std::vector<double> line(count);
+    for (std::size_t m = 0; m < count; ++m)
+        line[m] = pool[(m * (1 + in.byte() % 3)) % pool.size()];
+    std::vector<double> got(count, 0.0), expected(count, 0.0);
+    const LineOutcome lineCall = withArguments([&] {
+        if constexpr (N == 2)
+            adapter.alongX(line.data(), count, args[1], got.data());
+        else if (varying == 0)
+            adapter.alongX(line.data(), count, args[1], args[2], got.data());
+        else
+            adapter.alongY(args[0], line.data(), count, args[2], got.data());
+        return 0.0;
+    });
+    const LineOutcome pointCalls = withArguments([&] {
+        for (std::size_t m = 0; m < count; ++m) {
+            std::array<double, N> point = args;
+            point[varying] = line[m];
+            expected[m] = std::apply(twin, point);
+        }
+        return 0.0;
+    });
+    const std::string where = context + ", along a line of " + std::to_string(count) + " points";
+    expectSame(lineCall.outcome, pointCalls.outcome, where);
+    if (!sameArguments(lineCall.arguments, pointCalls.arguments))
+        fault(where + ": the bad value carries other arguments than the point call's");
+    if (lineCall.outcome.kind == Outcome::Value)
+        for (std::size_t m = 0; m < count; ++m)
+            if (std::memcmp(&got[m], &expected[m], sizeof(double)) != 0)
+                fault(where + ": point " + std::to_string(m) + " gives " + exactText(got[m]) +
+                      " along the line and " + exactText(expected[m]) + " alone");
+}
+
 template <class Adapter, std::size_t N>
 void fuzzAdapter(FuzzInput& in, Construction c, const std::array<const char*, N>& argumentNames)
 {
@@ -94,8 +177,11 @@ void fuzzAdapter(FuzzInput& in, Construction c, const std::array<const char*, N>
     if (!adapter)
         return;
     const std::vector<std::string> names(argumentNames.begin(), argumentNames.end());
+    // The twin gets the same calls, the points of a line one by one.
+    std::optional<Adapter> twin = adapter;
     while (!in.empty()) {
-        if (in.byte() % 16 == 0) {
+        const std::uint8_t control = in.byte();
+        if (control % 16 == 0) {
             const Adapter copy = *adapter;
             adapter.reset();
             adapter.emplace(copy);
@@ -103,9 +189,18 @@ void fuzzAdapter(FuzzInput& in, Construction c, const std::array<const char*, N>
         std::array<double, N> args;
         for (double& v : args)
             v = in.number();
-        const Outcome got = outcomeOf([&] { return std::apply(*adapter, args); });
         const std::vector<double> values(args.begin(), args.end());
+        if constexpr (hasLines<Adapter>) {
+            if (control % 4 == 1) {
+                fuzzLine(in, *adapter, *twin, args, callContext(*ref, values));
+                continue;
+            }
+        }
+        const Outcome got = outcomeOf([&] { return std::apply(*adapter, args); });
         expectSame(got, expectedCall(*ref, names, values), callContext(*ref, values));
+        if constexpr (hasLines<Adapter>)
+            expectSame(outcomeOf([&] { return std::apply(*twin, args); }), got,
+                       callContext(*ref, values) + ", on the twin");
     }
 }
 

@@ -1,7 +1,9 @@
 // Evaluation of user formulas over a grid, as the solvers do it: the grid is
 // swept again and again, the outer argument repeats along a row, the inner
 // one changes with every call.
-//   Engine     the argument adapters of the formula engine
+//   Engine     the argument adapters of the formula engine, point by point
+//   EngineAlong  the same adapters given a row of the grid at once (alongX),
+//              as the solvers now give them the lines of a layer
 //   Textual    the text path the engine must agree with bit for bit
 //   Muparser   a well-known fast parser (no six-digit rounding at all)
 //   Fparser    another one, FunctionParser after Optimize() (no rounding either)
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #ifdef HAVE_MUPARSER
@@ -136,6 +139,45 @@ void Engine(benchmark::State& state, int k)
     } else {
         FunctionOfXY f(formula.text, kConstants);
         runSweeps(state, f, k);
+    }
+}
+
+// One sweep a row at a time: the inner argument's values of a row are the
+// same every sweep.
+template <class F>
+double sweepAlong(F& f)
+{
+    static const std::vector<double> inner = [] {
+        std::vector<double> v;
+        for (int j = 1; j <= kNodes; ++j)
+            v.push_back(j * kStep);
+        return v;
+    }();
+    double out[kNodes];
+    double sum = 0;
+    for (int i = 1; i <= kNodes; ++i) {
+        f.alongX(inner.data(), inner.size(), i * kStep, out);
+        for (double v : out)
+            sum += v;
+    }
+    return sum;
+}
+
+void EngineAlong(benchmark::State& state, int k)
+{
+    const Formula& formula = kFormulas[k];
+    auto run = [&](auto& f) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(sweepAlong(f));
+        state.SetItemsProcessed(state.iterations() * kNodes * kNodes);
+        state.SetLabel(formula.text);
+    };
+    if (std::string(formula.second) == "t") {
+        FunctionOfXT f(formula.text, kConstants);
+        run(f);
+    } else {
+        FunctionOfXY f(formula.text, kConstants);
+        run(f);
     }
 }
 
@@ -261,6 +303,29 @@ bool engineAgreesWithTextPath()
                     }
                 }
     }
+    // Along the rows, the same.
+    for (const Formula& formula : kFormulas) {
+        const bool xt = std::string(formula.second) == "t";
+        FunctionOfXT fxt(formula.text, kConstants);
+        FunctionOfXY fxy(formula.text, kConstants);
+        TextFunction text(formula);
+        double xs[kNodes], out[kNodes];
+        for (int j = 1; j <= kNodes; ++j)
+            xs[j - 1] = j * kStep;
+        for (int s = 0; s < 3; ++s)
+            for (int i = 1; i <= kNodes; ++i) {
+                if (xt)
+                    fxt.alongX(xs, kNodes, i * kStep, out);
+                else
+                    fxy.alongX(xs, kNodes, i * kStep, out);
+                for (int j = 0; j < kNodes; ++j)
+                    if (bitsOf(out[j]) != bitsOf(text(xs[j], i * kStep))) {
+                        std::fprintf(stderr, "«%s» along a row at %s = %.17g: engine %.17g\n",
+                                     formula.text, formula.first, xs[j], out[j]);
+                        return false;
+                    }
+            }
+    }
     return true;
 }
 
@@ -279,6 +344,7 @@ int main(int argc, char** argv)
         return 1;
     }
     registerFormulas("Engine", Engine);
+    registerFormulas("EngineAlong", EngineAlong);
     registerFormulas("Textual", Textual);
 #ifdef HAVE_MUPARSER
     registerFormulas("Muparser", Muparser);

@@ -162,11 +162,29 @@ void Expression::prepare()
         memory.cache.clear();
     if (!memories.functions)
         memory.functions.clear();
+    rows.clear();
+    lines.reserve(stack.size());
     routine = memories.fastPaths ? fastRunner(folded, argumentBits, memory.fast) : nullptr;
     ownRoutine = routine != nullptr;
     if (!ownRoutine)
         routine = generalRunner();
     running = true;
+}
+
+bool Expression::evaluateAlong(int slot, const double* row, std::size_t count, double* out)
+{
+    if (!running || count == 0 || count > kRowWidth)
+        return false;
+    const std::size_t k = static_cast<std::size_t>(slot);
+    const bool finite = lines.run(folded.data(), values.data(), slot, argumentBits[k], row, count,
+                                  changed, memory, rows, out);
+    // Every Keep stored the last point's value: the expression stands as
+    // after evaluating that point. A routine of its own keeps its terms
+    // itself, so it takes every argument as new.
+    values[k] = row[count - 1];
+    result = out[count - 1];
+    changed = finite && !ownRoutine ? 0 : ~std::uint64_t{0};
+    return finite;
 }
 
 void Expression::useMemories(const Memories& m)

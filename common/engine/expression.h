@@ -20,6 +20,7 @@
 #include "engine/evaluator.h"
 #include "engine/function_memo.h"
 #include "engine/operations.h"
+#include "engine/row_evaluator.h"
 #include "engine/square_memo.h"
 #include "engine/subexpression_cache.h"
 #include "engine/token.h"
@@ -88,6 +89,16 @@ public:
         }
         return evaluateSlowly();
     }
+
+    // evaluate() at `count` points at once where argument slot `slot` takes
+    // the values row[0], row[1], ... (already rounded) and every other slot
+    // keeps its value: out[m] is what evaluate() gives after
+    // rebindArgument(slot, row[m]), and afterwards the expression stands as
+    // after the last point. false where it cannot be run so (not yet
+    // prepared, or not ready; more than engine::kRowWidth points) or where a
+    // point's result is not finite: the caller then evaluates the points one
+    // by one, which fails where it must.
+    bool evaluateAlong(int slot, const double* row, std::size_t count, double* out);
 
     // The memories between evaluations change no result, only the time:
     // they can be switched off (to compare) and report what they saved.
@@ -158,6 +169,8 @@ private:
     std::vector<engine::Instruction> folded;  // the same with constants folded
     std::vector<double> stack;
     engine::EvaluationMemory memory;
+    engine::RowMemory rows;
+    engine::RowEvaluator lines;
     engine::Runner routine = nullptr;  // the folded program's own, or the general loop
     bool ownRoutine = false;
     Memories memories;

@@ -44,6 +44,9 @@ public:
         return miss(op, t, e, bits, x);
     }
 
+    // Calls saved elsewhere, by a line of results met again.
+    void countSaved(std::uint64_t n) { saved += n; }
+
     // The function calls made through the memo's instructions, and those it saved.
     std::uint64_t functionCalls() const { return calls; }
     std::uint64_t functionCallsSaved() const { return saved; }

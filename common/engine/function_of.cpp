@@ -40,3 +40,31 @@ double FunctionOfVector::operator()(const std::vector<double>& x)
             expression.bindSlot(slot[i], roundToSixDigits(x[i]));
     return expression.evaluate();
 }
+
+namespace engine {
+
+bool LineRounder::operator()(const double* x, std::size_t count, double* rounded)
+{
+    for (std::size_t n = 0; n < kLines; ++n) {
+        const Line& line = lines[(last + n) % kLines];
+        if (line.count == count && std::memcmp(line.x, x, count * sizeof(double)) == 0) {
+            std::memcpy(rounded, line.rounded, count * sizeof(double));
+            return true;
+        }
+    }
+    for (std::size_t m = 0; m < count; ++m)
+        if (!isFiniteArgument(x[m]))
+            return false;
+    Line& line = lines[next];
+    last = next;
+    next = (next + 1) % kLines;
+    line.count = count;
+    for (std::size_t m = 0; m < count; ++m) {
+        line.x[m] = x[m];
+        line.rounded[m] = round(x[m]);
+    }
+    std::memcpy(rounded, line.rounded, count * sizeof(double));
+    return true;
+}
+
+}  // namespace engine

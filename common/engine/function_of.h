@@ -9,6 +9,7 @@
 // straight into the formula's slots; an argument that repeats (x along a row,
 // t over a whole layer) is not rounded again.
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -26,6 +27,32 @@
 std::string bindingText(std::initializer_list<std::pair<const char*, double>> pairs);
 
 inline bool isFiniteArgument(double v) { return std::fabs(v) <= DBL_MAX; }
+
+namespace engine {
+
+// Lines of arguments rounded to six significant digits, the last few kept by
+// the bits of all their values: a solver gives the same abscissas layer
+// after layer.
+class LineRounder {
+public:
+    // rounded[m] = the rounding of x[m], m < count ≤ kRowWidth; false where
+    // some x[m] is not finite (rounded then means nothing).
+    bool operator()(const double* x, std::size_t count, double* rounded);
+
+private:
+    static constexpr std::size_t kLines = 4;
+    struct Line {
+        std::size_t count = 0;  // 0: empty
+        double x[kRowWidth];
+        double rounded[kRowWidth];
+    };
+    Line lines[kLines];
+    std::size_t next = 0;
+    std::size_t last = 0;
+    SixDigitRounder round;
+};
+
+}  // namespace engine
 
 template <std::size_t N>
 class ArgumentAdapter {
@@ -51,7 +78,34 @@ protected:
     void along(std::size_t varying, std::array<double, N> args, const double* values,
                std::size_t count, double* out)
     {
-        for (std::size_t m = 0; m < count; ++m) {
+        std::size_t m = 0;
+        if (slot[varying] < 0) {
+            // A formula that does not use the varying argument is the same
+            // at every point its argument is finite at.
+            while (m < count && (m == 0 || isFiniteArgument(values[m]))) {
+                args[varying] = values[m];
+                out[m] = m == 0 ? at(args) : out[0];
+                ++m;
+            }
+            if (m > 0)
+                last[varying] = engine::bitsOf(values[m - 1]);
+        } else {
+            double rounded[engine::kRowWidth];
+            while (m < count) {
+                const std::size_t n = std::min(count - m, engine::kRowWidth);
+                // A point with an argument that is not finite fails as a
+                // point call, which says which one.
+                if (!bindStanding(varying, args) || !roundLine(values + m, n, rounded))
+                    break;
+                const bool done =
+                    expression.evaluateAlong(slot[varying], rounded, n, out + m);
+                last[varying] = engine::bitsOf(values[m + n - 1]);
+                if (!done)
+                    break;  // not prepared yet, or a result that fails: point by point
+                m += n;
+            }
+        }
+        for (; m < count; ++m) {
             args[varying] = values[m];
             out[m] = at(args);
         }
@@ -76,6 +130,28 @@ protected:
     }
 
 private:
+    // The arguments but `varying` bound as at() binds them; false, with
+    // nothing bound, where one of them is not finite.
+    bool bindStanding(std::size_t varying, const std::array<double, N>& args)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (i != varying && !isFiniteArgument(args[i]))
+                return false;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::uint64_t bits = engine::bitsOf(args[i]);
+            if (i == varying || bits == last[i])
+                continue;
+            if (slot[i] >= 0)
+                expression.rebindArgument(slot[i], round(args[i]));
+            last[i] = bits;
+        }
+        return true;
+    }
+    bool roundLine(const double* x, std::size_t n, double* rounded)
+    {
+        return roundLines(x, n, rounded);
+    }
+
     // A non-finite argument: the error carries all of them, so that a
     // window can say where. (A bad value carries those the formula uses.)
     [[noreturn]] void failAt(const std::array<double, N>& args) const
@@ -108,6 +184,7 @@ private:
     int slot[N];
     std::uint64_t last[N];
     SixDigitRounder round;
+    engine::LineRounder roundLines;
 };
 
 class FunctionOfX : public ArgumentAdapter<1> {
@@ -153,6 +230,11 @@ public:
     FunctionOfXY(const std::string& formula, const std::string& constants)
         : ArgumentAdapter(formula, constants, {"x", "y"}) {}
     double operator()(double x, double y) { return at({x, y}); }
+    // The formula at (xs[m], y), m < count, into out[m]: a row of nodes.
+    void alongX(const double* xs, std::size_t count, double y, double* out)
+    {
+        along(0, {0.0, y}, xs, count, out);
+    }
 };
 
 class FunctionOfYT : public ArgumentAdapter<2> {

@@ -43,6 +43,19 @@ public:
             dropWanted = true;
         return 0;
     }
+    // The same for a run over a line of points, where `moving` adds the
+    // argument that differs between them: whether the kept value stands,
+    // with the instructions to jump over. It counts nothing, as a line has
+    // no "last call" for a miss to follow.
+    bool stands(std::int32_t index, std::uint64_t moving, double& value, std::uint32_t& skip) const
+    {
+        const Entry& e = entries[static_cast<std::size_t>(index)];
+        if ((e.arguments & moving) != 0)
+            return false;
+        value = e.value;
+        skip = e.skip;
+        return true;
+    }
     // At a Keep.
     void keep(std::int32_t index, double value) { entries[static_cast<std::size_t>(index)].value = value; }
 
