@@ -97,11 +97,15 @@ protected:
                 // point call, which says which one.
                 if (!bindStanding(varying, args) || !roundLine(values + m, n, rounded))
                     break;
-                const bool done =
-                    expression.evaluateAlong(slot[varying], rounded, n, out + m);
+                if (!expression.evaluateAlong(slot[varying], rounded, n, out + m)) {
+                    // Not prepared yet, or a result that fails: point by
+                    // point from the first of these, bound as a point call
+                    // leaves it.
+                    expression.rebindArgument(slot[varying], rounded[0]);
+                    last[varying] = engine::bitsOf(values[m]);
+                    break;
+                }
                 last[varying] = engine::bitsOf(values[m + n - 1]);
-                if (!done)
-                    break;  // not prepared yet, or a result that fails: point by point
                 m += n;
             }
         }

@@ -147,6 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"exp(1000*x)", 31, 0.1},  // an overflow partway
         LineCase{"x", 1, 0.1}));
 
+// The first call of an adapter may be a line, which is then run point by
+// point while the engine prepares the formula; so is a line after its
+// constants changed the program.
+TEST(AlongALine, FirstCallOfAFreshAdapter)
+{
+    for (const char* formula : {"sin(2*pi*x)*exp(-4*pi^2*a*t)", "x^2+y^2", "x"}) {
+        const double xs[] = {0.25, 0.5, 1.7682383819324415e-307};
+        double out[3];
+        FunctionOfXYT line(formula, "a = 1");
+        line.alongX(xs, 3, 0.0, 0.0, out);
+        for (std::size_t m = 0; m < 3; ++m) {
+            FunctionOfXYT fresh(formula, "a = 1");
+            EXPECT_EQ(out[m], fresh(xs[m], 0.0, 0.0)) << formula << ", point " << m;
+        }
+    }
+}
+
 // A line with an argument that is not finite fails where the point call
 // fails, with the arguments it names; and the adapter stays usable.
 TEST(AlongALine, AnArgumentThatIsNotFiniteFailsAtItsPoint)
