@@ -11,8 +11,9 @@ the machine's drift falls on all alike). Medians come from the "median"
 aggregates where the run has them, else from the repetitions themselves.
 
 Where the run is expression_bench's (its benchmarks labelled with their
-formula), the engine's goals are checked and the exit status is 1 if one is
-missed:
+formula), the engine's goals are checked, for the point calls (Engine) and
+for the calls along a line of nodes (EngineAlong), and the exit status is 1
+if one is missed:
   - on a formula with an elementary function, at most 1.0 x muparser and
     at most 1.0 x fparser;
   - on x^2+y^2, at most 1.3 x both (they skip the six-digit rounding);
@@ -103,32 +104,34 @@ def main():
         print(f"{name}: {values[name]:.2f}")
 
     # The engine's goals, where the run is expression_bench's.
+    # Both ways the solvers call it: a point at a time (Engine) and a line
+    # of nodes at a time (EngineAlong), each against the same anchors.
     goals = []
     for argument, g in sorted(groups.items(), key=lambda item: (len(item[0]), item[0])):
         label = labels.get(f"{args.base}/{argument}")
         if args.base != "Engine" or label is None or "Engine" not in g:
             continue
-        engine = g["Engine"]
         limits = []
         if ELEMENTARY.search(label):
             limits += [("Muparser", 1.0), ("Fparser", 1.0)]
         if label.replace(" ", "") == "x^2+y^2":
             limits += [("Muparser", 1.3), ("Fparser", 1.3)]
         limits.append(("Native", 1.3))
-        for other, limit in limits:
-            if other in g:
-                goals.append((label, other, engine / g[other], limit))
+        for engine in ("Engine", "EngineAlong"):
+            for other, limit in limits:
+                if engine in g and other in g:
+                    goals.append((label, engine, other, g[engine] / g[other], limit))
     if not goals:
         return 0
     print()
     missed = 0
-    for label, other, ratio, limit in goals:
+    for label, engine, other, ratio, limit in goals:
         if ratio <= limit:
             verdict = "met"
         else:
             verdict = f"MISSED by {100 * (ratio / limit - 1):.0f} %"
             missed += 1
-        print(f"{label:40s} Engine/{other:8s} {ratio:5.2f} (at most {limit:.1f}): {verdict}")
+        print(f"{label:40s} {engine + '/' + other:20s} {ratio:5.2f} (at most {limit:.1f}): {verdict}")
     print()
     print(f"{len(goals) - missed} of {len(goals)} goals met")
     return 1 if missed else 0
