@@ -311,6 +311,12 @@ std::vector<std::vector<double>> shapeCalls()
             calls.push_back({x, y});
     const std::vector<std::vector<double>> grid = sweeps(1.0 / 30, 29);
     calls.insert(calls.end(), grid.begin(), grid.end());
+    // A staircase: x and y move in turn, so that a term's argument moves
+    // alone after the other's did.
+    for (std::size_t k = 0; k + 1 < more.size(); ++k) {
+        calls.push_back({more[k + 1], more[k]});
+        calls.push_back({more[k + 1], more[k + 1]});
+    }
     return calls;
 }
 
