@@ -1,6 +1,5 @@
 #include "parabolic_problem_2d.h"
 
-
 #include "errors/exception.h"
 #include "splitting_methods.h"
 
@@ -36,20 +35,18 @@ void ParabolicProblem2D::setMethod(Method* m)
 
 void ParabolicProblem2D::solve(LogFile log)
 {
-
     u.assign(static_cast<std::size_t>(K), Layer(N1, N2));
     Layer& first = u[0];
     for (int i = 0; i < N1; ++i)
         for (int j = 0; j < N2; ++j)
             first[i][j] = psi(i * hx, j * hy);
 
-    // The method reads the previous layer from a copy while it fills the new
-    // one; the copy's storage is reused from step to step.
-    Layer previous;
-    for (int k = 1; k < K; ++k) {
-        previous = u[static_cast<std::size_t>(k - 1)];
-        method->step(u[static_cast<std::size_t>(k)], previous, (k - 1) * tau);
-    }
+    // The method prepares its calculation once there is a step to make.
+    if (K > 1)
+        method->start();
+    for (int k = 1; k < K; ++k)
+        method->step(u[static_cast<std::size_t>(k)], u[static_cast<std::size_t>(k - 1)],
+                     (k - 1) * tau);
 
     // Nothing is written before the last layer is known, so a failure in the
     // time stepping leaves the log empty.

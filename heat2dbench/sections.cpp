@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "errors/plot_errors.h"
 #include "numerics/finite_values.h"
@@ -58,6 +59,19 @@ SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s
     return c;
 }
 
+namespace {
+
+// A difference that is not a number raises nothing; one that overflows
+// counts as the largest finite value, so the curve only ever gets finite
+// points.
+void raise(double& e, double d)
+{
+    if (d > e)
+        e = finiteOrLargest(d);
+}
+
+}  // namespace
+
 ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
 {
     const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
@@ -65,23 +79,31 @@ ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
     for (int m = 0; m < count; ++m)
         c.abscissa[at(m)] = m * (kind == sliceXY ? p.tau : kind == sliceXT ? p.hy : p.hx);
 
-    // Every node is visited once, layer by layer, and its difference raises
-    // the value of the coordinate it shares with the curve.
+    // Every node is visited once, layer by layer and row by row, U taken
+    // along the row, and its difference raises the value of the coordinate
+    // it shares with the curve: the layer's time (xy), its y (xt) or its
+    // row's x (yt).
+    const std::size_t columns = at(p.N2);
+    std::vector<double> ys(columns);
+    for (int j = 0; j < p.N2; ++j)
+        ys[at(j)] = j * p.hy;
+    std::vector<double> exact(columns);
     for (int k = 0; k < p.K; ++k) {
         const Layer& layer = p.u[at(k)];
         const double t = k * p.tau;
         for (int i = 0; i < p.N1; ++i) {
-            const double x = i * p.hx;
             const double* row = layer[i];
-            for (int j = 0; j < p.N2; ++j) {
-                const double d = std::fabs(row[j] - U(x, j * p.hy, t));
-                double& e = c.error[at(kind == sliceXY ? k : kind == sliceXT ? j : i)];
-                // A difference that is not a number raises nothing; one that
-                // overflows counts as the largest finite value, so the curve
-                // only ever gets finite points.
-                if (d > e)
-                    e = finiteOrLargest(d);
+            U.alongY(i * p.hx, ys.data(), columns, t, exact.data());
+            if (kind == sliceXT) {
+                for (std::size_t j = 0; j < columns; ++j)
+                    raise(c.error[j], std::fabs(row[j] - exact[j]));
+                continue;
             }
+            double& largest = c.error[at(kind == sliceXY ? k : i)];
+            double e = largest;
+            for (std::size_t j = 0; j < columns; ++j)
+                raise(e, std::fabs(row[j] - exact[j]));
+            largest = e;
         }
     }
     return c;

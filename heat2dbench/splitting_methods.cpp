@@ -1,13 +1,8 @@
 #include "splitting_methods.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
-#include <optional>
-#include <vector>
 
-#include "errors/exception.h"
-#include "layer.h"
-#include "numerics/tridiagonal.h"
 #include "parabolic_problem_2d.h"
 
 namespace {
@@ -52,11 +47,50 @@ TridiagonalMatrix matrixAlongY(const ParabolicProblem2D& p, double off, double m
     return m;
 }
 
-// Every system of a direction has the same matrix, step after step; only
-// the right-hand sides differ. The sweep is worked out once per half step
-// and carries every right-hand side through, each to the solution
-// solveTridiagonal gives for it.
 }  // namespace
+
+// Every system of a direction has the same matrix, step after step; only the
+// right-hand sides differ. Its sweep is worked out once per calculation and
+// carries every right-hand side through, each to the solution
+// solveTridiagonal gives for it.
+void Method::prepare(double offX, double mainX, double offY, double mainY)
+{
+    const ParabolicProblem2D& q = *problem;
+    systemX = matrixAlongX(q, offX, mainX);
+    systemY = matrixAlongY(q, offY, mainY);
+    sweepX.reset();
+    sweepY.reset();
+    xs.resize(index(q.N1));
+    for (int i = 0; i < q.N1; ++i)
+        xs[index(i)] = i * q.hx;
+    ys.resize(index(q.N2));
+    for (int j = 0; j < q.N2; ++j)
+        ys[index(j)] = j * q.hy;
+    sources.resize(index(std::max(q.N1, q.N2)));
+}
+
+const TridiagonalSweep& Method::sweepAlongX()
+{
+    if (!sweepX)
+        sweepX.emplace(systemX);
+    return *sweepX;
+}
+
+const TridiagonalSweep& Method::sweepAlongY()
+{
+    if (!sweepY)
+        sweepY.emplace(systemY);
+    return *sweepY;
+}
+
+void AlternativeDirectionsMethod::start()
+{
+    const ParabolicProblem2D& q = *problem;
+    const double hx2 = q.hx * q.hx;
+    const double hy2 = q.hy * q.hy;
+    prepare(-(q.a / hx2), 2 / q.tau + 2 * q.a / hx2, -(q.b / hy2), 2 / q.tau + 2 * q.b / hy2);
+    intermediate = Layer(q.N1, q.N2);
+}
 
 // Each half step first gathers the right-hand sides of all its systems, in
 // the order the formulas were always evaluated in (system after system: the
@@ -79,51 +113,48 @@ void AlternativeDirectionsMethod::step(Layer& n, const Layer& p, double t)
     const double twoOverTau = 2 / tau;
     const double a = q.a;
     const double b = q.b;
-    const TridiagonalMatrix systemX = matrixAlongX(q, -(q.a / hx2), 2 / tau + 2 * q.a / hx2);
-    const TridiagonalMatrix systemY = matrixAlongY(q, -(q.b / hy2), 2 / tau + 2 * q.b / hy2);
+    double* const f = sources.data();
+    Layer& v = intermediate;
 
     // Implicit in x at t + τ/2 for the interior columns; the solutions are
-    // the intermediate values v, kept in n, whose column j is the system of
-    // column j.
-    std::optional<TridiagonalSweep> sweepX;
-    for (int j = 1; j <= N2 - 2; ++j) {
-        const double y = j * hy;
-        for (int i = 1; i <= N1 - 2; ++i)
-            n[i][j] = twoOverTau * p[i][j] + b * ((p[i][j + 1] - 2 * p[i][j] + p[i][j - 1]) / hy2) +
-                      q.f(i * hx, y, halfTime);
-        n[0][j] = q.phi1(y, halfTime);
-        n[N1 - 1][j] = q.phi2(y, halfTime);
-        if (j == 1)
-            sweepX.emplace(systemX);
-    }
-    if (N2 > 2)
-        sweepX->solve(n[0] + 1, index(N2), 1, index(N2 - 2));
-
-    // Implicit in y at t + τ for the interior rows. Every right-hand side
-    // reads intermediate values only, so all of them are gathered before any
-    // row is replaced; system i − 1 is row i of `rows`.
+    // the intermediate values v, whose column j is the system of column j.
     const std::size_t width = index(N2);
-    std::vector<double> rows(index(N1 - 2) * width);
-    std::optional<TridiagonalSweep> sweepY;
+    if (N2 > 2) {
+        for (int j = 1; j <= N2 - 2; ++j) {
+            const double y = ys[index(j)];
+            q.f.alongX(xs.data() + 1, index(N1 - 2), y, halfTime, f + 1);
+            for (int i = 1; i <= N1 - 2; ++i) {
+                const double* c = p[i] + j;
+                v[i][j] = twoOverTau * c[0] + b * ((c[1] - 2 * c[0] + c[-1]) / hy2) + f[i];
+            }
+            v[0][j] = q.phi1(y, halfTime);
+            v[N1 - 1][j] = q.phi2(y, halfTime);
+            sweepAlongX();
+        }
+        sweepAlongX().solve(v[0] + 1, width, 1, index(N2 - 2));
+    }
+
+    // Implicit in y at t + τ for the interior rows. The right-hand sides read
+    // the intermediate values only, so they go straight into the new layer,
+    // where their systems are solved.
     for (int i = 1; i <= N1 - 2; ++i) {
-        const double x = i * hx;
-        double* r = rows.data() + index(i - 1) * width;
+        const double x = xs[index(i)];
+        const double* before = v[i - 1];
+        const double* here = v[i];
+        const double* after = v[i + 1];
+        double* r = n[i];
+        q.f.alongY(x, ys.data() + 1, index(N2 - 2), endTime, f + 1);
         for (int j = 1; j <= N2 - 2; ++j)
-            r[j] = twoOverTau * n[i][j] + a * ((n[i + 1][j] - 2 * n[i][j] + n[i - 1][j]) / hx2) +
-                   q.f(x, j * hy, endTime);
+            r[j] = twoOverTau * here[j] + a * ((after[j] - 2 * here[j] + before[j]) / hx2) + f[j];
         r[0] = q.phi3(x, endTime);
         r[N2 - 1] = q.phi4(x, endTime);
-        if (i == 1)
-            sweepY.emplace(systemY);
+        sweepAlongY();
     }
-    if (N1 > 2) {
-        sweepY->solve(rows.data(), 1, width, index(N1 - 2));
-        for (int i = 1; i <= N1 - 2; ++i) {
-            const double* r = rows.data() + index(i - 1) * width;
-            for (int j = 0; j < N2; ++j)
-                n[i][j] = r[j];
-        }
-    }
+    if (N1 > 2)
+        sweepAlongY().solve(n[1], 1, width, index(N1 - 2));
+    // The x boundary between the corners is that of the first half step.
+    std::copy(v[0] + 1, v[0] + N2 - 1, n[0] + 1);
+    std::copy(v[N1 - 1] + 1, v[N1 - 1] + N2 - 1, n[N1 - 1] + 1);
 
     fillCorners(n, endTime);
 }
@@ -143,49 +174,50 @@ void AlternativeDirectionsMethod::fillCorners(Layer& n, double time)
         (q.alpha2 / q.hx + q.beta2);
 }
 
+void FractionalStepsMethod::start()
+{
+    const ParabolicProblem2D& q = *problem;
+    const double hx2 = q.hx * q.hx;
+    const double hy2 = q.hy * q.hy;
+    prepare(-(q.a / hx2), 1 / q.tau + 2 * q.a / hx2, -(q.b / hy2), 1 / q.tau + 2 * q.b / hy2);
+}
+
 void FractionalStepsMethod::step(Layer& n, const Layer& p, double t)
 {
     ParabolicProblem2D& q = *problem;
     const int N1 = q.N1;
     const int N2 = q.N2;
     const double tau = q.tau;
-    const double hx = q.hx;
-    const double hy = q.hy;
-    const double hx2 = hx * hx;
-    const double hy2 = hy * hy;
     const double halfTime = t + tau / 2;
     const double endTime = t + tau;
-    const TridiagonalMatrix systemX = matrixAlongX(q, -(q.a / hx2), 1 / tau + 2 * q.a / hx2);
-    const TridiagonalMatrix systemY = matrixAlongY(q, -(q.b / hy2), 1 / tau + 2 * q.b / hy2);
+    double* const f = sources.data();
 
     // Implicit in x for every column, boundary columns included, as in
     // alternating directions gathered in n first, column j the system of
     // column j.
-    std::optional<TridiagonalSweep> sweepX;
     for (int j = 0; j < N2; ++j) {
-        const double y = j * hy;
+        const double y = ys[index(j)];
+        q.f.alongX(xs.data() + 1, index(N1 - 2), y, halfTime, f + 1);
         for (int i = 1; i <= N1 - 2; ++i)
-            n[i][j] = p[i][j] / tau + q.f(i * hx, y, halfTime) / 2;
+            n[i][j] = p[i][j] / tau + f[i] / 2;
         n[0][j] = q.phi1(y, halfTime);
         n[N1 - 1][j] = q.phi2(y, halfTime);
-        if (j == 0)
-            sweepX.emplace(systemX);
+        sweepAlongX();
     }
-    sweepX->solve(n[0], index(N2), 1, index(N2));
+    sweepAlongX().solve(n[0], index(N2), 1, index(N2));
 
     // Implicit in y for every row, boundary rows included; each row reads
     // only its own intermediate values, so its right-hand side and then its
     // solution take their place.
-    std::optional<TridiagonalSweep> sweepY;
     for (int i = 0; i < N1; ++i) {
-        const double x = i * hx;
+        const double x = xs[index(i)];
         double* r = n[i];
+        q.f.alongY(x, ys.data() + 1, index(N2 - 2), endTime, f + 1);
         for (int j = 1; j <= N2 - 2; ++j)
-            r[j] = r[j] / tau + q.f(x, j * hy, endTime) / 2;
+            r[j] = r[j] / tau + f[j] / 2;
         r[0] = q.phi3(x, endTime);
         r[N2 - 1] = q.phi4(x, endTime);
-        if (i == 0)
-            sweepY.emplace(systemY);
+        sweepAlongY();
     }
-    sweepY->solve(n[0], 1, index(N2), index(N1));
+    sweepAlongY().solve(n[0], 1, index(N2), index(N1));
 }
