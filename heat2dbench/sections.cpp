@@ -29,37 +29,8 @@ double secondCoordinate(const ParabolicProblem2D& problem, int kind, int index)
 }
 
 namespace {
+
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-}  // namespace
-
-SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s,
-                             FunctionOfXYT& U)
-{
-    if (g < 0 || s < 0 || g > firstIndexMaximum(p, kind) || s > secondIndexMaximum(p, kind))
-        throw IncorrectPlotTime(IncorrectPlotTime::Coordinate);
-
-    const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
-    SectionCurves c(count);
-    for (int m = 0; m < count; ++m) {
-        const std::size_t n = at(m);
-        if (kind == sliceXY) {
-            c.abscissa[n] = m * p.tau;
-            c.analytic[n] = U(g * p.hx, s * p.hy, m * p.tau);
-            c.numerical[n] = p.u[n][g][s];
-        } else if (kind == sliceXT) {
-            c.abscissa[n] = m * p.hy;
-            c.analytic[n] = U(g * p.hx, m * p.hy, s * p.tau);
-            c.numerical[n] = p.u[at(s)][g][m];
-        } else {
-            c.abscissa[n] = m * p.hx;
-            c.analytic[n] = U(m * p.hx, g * p.hy, s * p.tau);
-            c.numerical[n] = p.u[at(s)][m][g];
-        }
-    }
-    return c;
-}
-
-namespace {
 
 // A difference that is not a number raises nothing; one that overflows
 // counts as the largest finite value, so the curve only ever gets finite
@@ -71,6 +42,38 @@ void raise(double& e, double d)
 }
 
 }  // namespace
+
+SectionCurves computeSection(const ParabolicProblem2D& p, int kind, int g, int s,
+                             FunctionOfXYT& U)
+{
+    if (g < 0 || s < 0 || g > firstIndexMaximum(p, kind) || s > secondIndexMaximum(p, kind))
+        throw IncorrectPlotTime(IncorrectPlotTime::Coordinate);
+
+    const int count = kind == sliceXY ? p.K : kind == sliceXT ? p.N2 : p.N1;
+    SectionCurves c(count);
+    if (kind == sliceXY) {
+        for (int m = 0; m < count; ++m) {
+            const std::size_t n = at(m);
+            c.abscissa[n] = m * p.tau;
+            c.analytic[n] = U(g * p.hx, s * p.hy, m * p.tau);
+            c.numerical[n] = p.u[n][g][s];
+        }
+        return c;
+    }
+    // A section across one layer: U along its line of nodes in one call.
+    const Layer& layer = p.u[at(s)];
+    const double step = kind == sliceXT ? p.hy : p.hx;
+    for (int m = 0; m < count; ++m) {
+        const std::size_t n = at(m);
+        c.abscissa[n] = m * step;
+        c.numerical[n] = kind == sliceXT ? layer[g][m] : layer[m][g];
+    }
+    if (kind == sliceXT)
+        U.alongY(g * p.hx, c.abscissa.data(), at(count), s * p.tau, c.analytic.data());
+    else
+        U.alongX(c.abscissa.data(), at(count), g * p.hy, s * p.tau, c.analytic.data());
+    return c;
+}
 
 ErrorCurve computeError(const ParabolicProblem2D& p, int kind, FunctionOfXYT& U)
 {

@@ -458,6 +458,48 @@ TEST_P(BothMethods, TwoStepsMatchThePlainReference)
     }
 }
 
+// What the steps of a calculation share (the matrices, their sweeps, the
+// node coordinates) belongs to that calculation alone: a method used again,
+// after a regular problem, a singular one or another grid, gives what a
+// fresh method gives.
+TEST_P(BothMethods, EveryCalculationWorksOutWhatItsStepsShare)
+{
+    auto general = [this](Method& m) {
+        ParabolicProblem2D p = generalProblem(m);
+        p.setMethod(&m);
+        return p;
+    };
+    ParabolicProblem2D regular = general(method());
+    regular.solve(kLog);
+    for (bool alongX : {true, false}) {
+        ParabolicProblem2D singular = general(method());
+        if (alongX)
+            singular.beta1 = singular.alpha1 / singular.hx;  // β1 − α1/hx = 0
+        else
+            singular.beta3 = singular.alpha3 / singular.hy;  // β3 − α3/hy = 0
+        EXPECT_THROW(singular.solve(kLog), MatrixIsNotTridiagonal) << (alongX ? "x" : "y");
+    }
+    ParabolicProblem2D larger = unitSquare(method(), 6, 3, 0.01);
+    setDirichlet(larger);
+    larger.solve(kLog);
+
+    ParabolicProblem2D again = general(method());
+    again.solve(kLog);
+    AlternativeDirectionsMethod freshAlternating;
+    FractionalStepsMethod freshFractional;
+    Method& fresh = GetParam() ? static_cast<Method&>(freshAlternating) : freshFractional;
+    ParabolicProblem2D reference = general(fresh);
+    reference.solve(kLog);
+    for (int k = 0; k < reference.K; ++k)
+        for (int i = 0; i < reference.N1; ++i)
+            for (int j = 0; j < reference.N2; ++j) {
+                const std::size_t layer = static_cast<std::size_t>(k);
+                EXPECT_EQ(again.u[layer][i][j], reference.u[layer][i][j])
+                    << "layer " << k << ", node " << i << ", " << j;
+                EXPECT_EQ(regular.u[layer][i][j], reference.u[layer][i][j]);
+            }
+}
+
 TEST(ParabolicProblem2D, StepsFollowTheNodeCountsAndTheSides)
 {
     ParabolicProblem2D p;
