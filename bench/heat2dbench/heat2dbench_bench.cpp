@@ -26,8 +26,15 @@
 //
 // Run: heat2dbench_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // Before and after: this file built on both commits, both binaries started at
-// once on one core (taskset -c N) with --benchmark_enable_random_interleaving=true,
-// each in a working directory of its own; compare CPU times.
+// once on one core (taskset -c N) with --benchmark_enable_random_interleaving=true
+// and --benchmark_repetitions=7 (a build older than the interleaved default
+// needs both), each in a working directory of its own; compare the medians of
+// the CPU times. A build of 2019426 has all of them but BM_LogFloor.
+//
+// Where the click goes: the solve evaluates f along one line of nodes per
+// system (two per node and step), the error curve U along every row of every
+// layer, and the log formats every value; the sweeps of both directions are
+// worked out once per calculation.
 
 #include <cstdio>
 #include <memory>
