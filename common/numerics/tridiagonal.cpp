@@ -1,6 +1,7 @@
 #include "numerics/tridiagonal.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "errors/exception.h"
 
@@ -127,4 +128,28 @@ std::vector<double> solveTridiagonal(const TridiagonalMatrix& matrix,
     const TridiagonalSweep sweep(matrix, x.data());
     sweep.substituteBack(x.data(), 1, 1, 1);
     return x;
+}
+
+namespace {
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+}  // namespace
+
+void RepeatedTridiagonalSolver::solve(const TridiagonalMatrix& matrix, std::vector<double>& v)
+{
+    if (v.size() != matrix.main.size())
+        throw LinearSystemWrongDimensions();
+    if (v.empty())
+        return;
+    if (!sweep || !sameBits(matrix.main, factored.main) ||
+        !sameBits(matrix.lower, factored.lower) || !sameBits(matrix.upper, factored.upper)) {
+        // A matrix whose sweep fails keeps no sweep: the next one is factored.
+        sweep.reset();
+        sweep.emplace(matrix);
+        factored = matrix;
+    }
+    sweep->solve(v.data(), 1, 1, 1);
 }

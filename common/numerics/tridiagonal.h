@@ -4,6 +4,7 @@
 // (forward sweep with the coefficients P and Q, then back substitution).
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class TridiagonalMatrix {
@@ -62,3 +63,19 @@ private:
 // right-hand side of another length LinearSystemWrongDimensions.
 std::vector<double> solveTridiagonal(const TridiagonalMatrix& matrix,
                                      const std::vector<double>& rhs);
+
+// The systems of a march, solved one after another. Constant coefficients and
+// conditions give the same matrix on every layer: its sweep is worked out
+// once and kept while each next matrix equals it bit for bit; a matrix that
+// differs in any bit (−0.0 from 0.0 too) is factored anew, pivot test
+// included. Every solution is the one solveTridiagonal gives, to the last
+// bit, and every failure the one it raises.
+class RepeatedTridiagonalSolver {
+public:
+    // v: the right-hand side, replaced by the solution.
+    void solve(const TridiagonalMatrix& matrix, std::vector<double>& v);
+
+private:
+    TridiagonalMatrix factored{0};  // the matrix sweep belongs to
+    std::optional<TridiagonalSweep> sweep;
+};

@@ -192,4 +192,65 @@ TEST(TridiagonalSweep, ThePivotTestIsMadeOnceForAllSystems)
     EXPECT_NO_THROW(TridiagonalSweep{nan});
 }
 
+// A march of systems through one solver: each matrix must get the solution
+// and the failure solveTridiagonal gives it alone, whether it repeats the
+// matrix before it or differs from it in a single bit.
+TEST(RepeatedTridiagonalSolver, AMatrixThatChangesIsFactoredAnew)
+{
+    TridiagonalMatrix base(3);
+    base.main = {2, 3, 4};
+    base.lower = {1, 0.5};
+    base.upper = {0.0, 1};
+    TridiagonalMatrix otherElement = base;
+    otherElement.main[2] = 5;
+    TridiagonalMatrix lastBit = base;
+    lastBit.lower[1] = std::nextafter(0.5, 1.0);
+    // −0.0 equals 0.0 but turns P[0], and with it the sign of v[0] = P·v[1] + Q,
+    // when the right-hand side starts with −0.0.
+    TridiagonalMatrix negativeZero = base;
+    negativeZero.upper[0] = -0.0;
+    TridiagonalMatrix singular = base;
+    singular.main[0] = 0;
+    const std::vector<TridiagonalMatrix> march = {base,         base,      otherElement,
+                                                  otherElement, lastBit,   base,
+                                                  negativeZero, base,      singular,
+                                                  singular,     base,      base};
+    const std::vector<double> rhs = {-0.0, 2, -3};
+    ASSERT_FALSE(sameBits(solveTridiagonal(base, rhs)[0], solveTridiagonal(negativeZero, rhs)[0]));
+
+    RepeatedTridiagonalSolver solver;
+    for (std::size_t k = 0; k < march.size(); ++k) {
+        std::vector<double> v = rhs;
+        std::vector<double> expected;
+        try {
+            expected = solveTridiagonal(march[k], rhs);
+        } catch (const MatrixIsNotTridiagonal&) {
+            EXPECT_THROW(solver.solve(march[k], v), MatrixIsNotTridiagonal) << "system " << k;
+            continue;
+        }
+        solver.solve(march[k], v);
+        for (std::size_t i = 0; i < rhs.size(); ++i)
+            EXPECT_TRUE(sameBits(v[i], expected[i])) << "system " << k << " unknown " << i;
+    }
+}
+
+TEST(RepeatedTridiagonalSolver, RefusesWhatSolveTridiagonalRefuses)
+{
+    TridiagonalMatrix m(2);
+    m.main = {1, 1};
+    RepeatedTridiagonalSolver solver;
+    std::vector<double> shorter = {1};
+    EXPECT_THROW(solver.solve(m, shorter), LinearSystemWrongDimensions);
+    std::vector<double> none;
+    EXPECT_NO_THROW(solver.solve(TridiagonalMatrix(0), none));
+    std::vector<double> v = {3, 4};
+    solver.solve(m, v);
+    EXPECT_EQ(v, (std::vector<double>{3, 4}));
+    // The larger matrix after the smaller one is a matrix of its own.
+    TridiagonalMatrix larger(3);
+    larger.main = {1, 1, 1e-9};
+    std::vector<double> three = {1, 1, 1};
+    EXPECT_THROW(solver.solve(larger, three), MatrixIsNotTridiagonal);
+}
+
 }  // namespace
