@@ -6,10 +6,13 @@ void ForwardFiniteDifference::step(const Layer& previous, Layer& next, int nodeC
     const Layer& u = previous;
     const double a = p.a, b = p.b, c = p.c, h = p.h, tau = p.tau;
     const std::size_t last = static_cast<std::size_t>(nodeCount - 1);
+    sources.fit(nodeCount, h);
+    const double* f = sources.along(p.f, 1, last, t - tau);
+    const double diffusion = a * tau / (h * h), convection = b * tau / (2 * h);
     for (std::size_t i = 1; i < last; ++i) {
-        const double sum = u[i] + (a * tau / (h * h)) * (u[i + 1] - 2 * u[i] + u[i - 1]) +
-                           (b * tau / (2 * h)) * (u[i + 1] - u[i - 1]) + c * tau * u[i];
-        next[i] = sum + tau * p.f(static_cast<double>(i) * h, t - tau);
+        const double sum = u[i] + diffusion * (u[i + 1] - 2 * u[i] + u[i - 1]) +
+                           convection * (u[i + 1] - u[i - 1]) + c * tau * u[i];
+        next[i] = sum + tau * f[i];
     }
     p.approximation->setBoundaryValues(previous, next, nodeCount, t);
 }
@@ -19,18 +22,31 @@ void BackwardFiniteDifference::step(const Layer& previous, Layer& next, int node
     ParabolicProblem& p = *problem;
     const Layer& u = previous;
     const double a = p.a, b = p.b, c = p.c, h = p.h, tau = p.tau;
-    TridiagonalMatrix matrix(nodeCount);
-    std::vector<double> rhs(static_cast<std::size_t>(nodeCount), 0.0);
+    const std::size_t nodes = static_cast<std::size_t>(nodeCount);
+    const std::size_t last = nodes - 1;
+    if (matrix.main.size() != nodes)
+        matrix = TridiagonalMatrix(nodeCount);
+    rhs.resize(nodes);
+    sources.fit(nodeCount, h);
+    const double* f = sources.along(p.f, 1, last, t - tau);
     // Row i is (v_i − u_i)/τ = θ·Λv_i + (1 − θ)·Λu_i + f(x_i, t − τ), times −1.
-    for (int i = 1; i < nodeCount - 1; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        matrix.set(i, i - 1, theta * tau * (a / (h * h) - b / (2 * h)));
-        matrix.set(i, i, theta * tau * (c - 2 * a / (h * h)) - 1);
-        matrix.set(i, i + 1, theta * tau * (a / (h * h) + b / (2 * h)));
-        const double lambda = a * (u[k + 1] - 2 * u[k] + u[k - 1]) / (h * h) +
-                              b * (u[k + 1] - u[k - 1]) / (2 * h) + c * u[k];
-        rhs[k] = (theta - 1) * tau * lambda - u[k] - tau * p.f(i * h, t - tau);
+    // The boundary rows below may have rewritten rows 1 and N − 2 on the
+    // layer before: every row is written again.
+    const double below = theta * tau * (a / (h * h) - b / (2 * h));
+    const double diagonal = theta * tau * (c - 2 * a / (h * h)) - 1;
+    const double above = theta * tau * (a / (h * h) + b / (2 * h));
+    const double hh = h * h, twoH = 2 * h, weight = (theta - 1) * tau;
+    for (std::size_t k = 1; k < last; ++k) {
+        matrix.lower[k - 1] = below;
+        matrix.main[k] = diagonal;
+        matrix.upper[k] = above;
+        const double lambda = a * (u[k + 1] - 2 * u[k] + u[k - 1]) / hh +
+                              b * (u[k + 1] - u[k - 1]) / twoH + c * u[k];
+        rhs[k] = weight * lambda - u[k] - tau * f[k];
     }
     p.approximation->setBoundaryRows(matrix, rhs, previous, t);
-    next = solveTridiagonal(matrix, rhs);
+    solver.solve(matrix, rhs);
+    // The solution goes into next, and next's old storage serves the next
+    // right-hand side.
+    next.swap(rhs);
 }

@@ -4,6 +4,7 @@
 // equations is taken at the previous layer's time t − τ; the boundary nodes
 // are left to the problem's approximation, at the new time t.
 
+#include "evolution/node_row.h"
 #include "parabolic_problem.h"
 
 // The explicit scheme: the interior nodes from the previous layer alone.
@@ -11,6 +12,9 @@ class ForwardFiniteDifference : public Method {
 public:
     void step(const Layer& previous, Layer& next, int nodeCount, double t) override;
     bool isExplicit() const override { return true; }
+
+private:
+    NodeRow sources;  // f on the interior nodes of a layer
 };
 
 // The weighted implicit scheme: theta = 1 is the implicit scheme, theta = 0.5
@@ -21,4 +25,12 @@ public:
     void step(const Layer& previous, Layer& next, int nodeCount, double t) override;
 
     double theta = 0;  // the weight of the new layer
+
+private:
+    // Kept from layer to layer, so that a step allocates nothing and the
+    // sweep of a matrix that does not change is worked out once.
+    NodeRow sources;
+    TridiagonalMatrix matrix{0};
+    Layer rhs;
+    RepeatedTridiagonalSolver solver;
 };

@@ -10,14 +10,19 @@ void ForwardFiniteDifference::step(LayerWindow& window, double t)
     // a², τ² and h² are quantities of their own in every term.
     const double a2 = p.a * p.a, tau2 = tau * tau, h2 = h * h;
     const std::size_t last = static_cast<std::size_t>(p.nodeCount - 1);
+    sources.fit(p.nodeCount, h);
+    const double* f = sources.along(p.f, 1, last, t - tau);
+    const double diffusion = 2 * a2 * tau2 / h2, convection = b * tau2 / h;
+    const double middle = 2 * c * tau2 + 4, oldest = e * tau - 2, source = 2 * tau2;
+    const double scale = 1 / (e * tau + 2);
     for (std::size_t i = 1; i < last; ++i) {
         // The sum is built in w2_i, then multiplied by 1/(eτ + 2).
-        w2[i] = 2 * a2 * tau2 / h2 * (w1[i + 1] - 2 * w1[i] + w1[i - 1]);
-        w2[i] += b * tau2 / h * (w1[i + 1] - w1[i - 1]);
-        w2[i] += (2 * c * tau2 + 4) * w1[i];
-        w2[i] += (e * tau - 2) * w0[i];
-        w2[i] += 2 * tau2 * p.f(static_cast<double>(i) * h, t - tau);
-        w2[i] *= 1 / (e * tau + 2);
+        double w = diffusion * (w1[i + 1] - 2 * w1[i] + w1[i - 1]);
+        w += convection * (w1[i + 1] - w1[i - 1]);
+        w += middle * w1[i];
+        w += oldest * w0[i];
+        w += source * f[i];
+        w2[i] = w * scale;
     }
     p.approximation->setBoundaryValues(window, t);
 }
@@ -31,13 +36,18 @@ void UnstableFiniteDifference::step(LayerWindow& window, double t)
     const double b = p.b, c = p.c, e = p.e, h = p.h, tau = p.tau;
     const double a2 = p.a * p.a, tau2 = tau * tau, h2 = h * h;
     const std::size_t last = static_cast<std::size_t>(p.nodeCount - 1);
+    sources.fit(p.nodeCount, h);
+    const double* f = sources.along(p.f, 1, last, t - 2 * tau);
+    const double diffusion = 2 * a2 * tau2 / h2, convection = b * tau2 / h;
+    const double oldest = 2 * c * tau2 + e * tau - 2, source = 2 * tau2;
+    const double scale = 1 / (e * tau + 2);
     for (std::size_t i = 1; i < last; ++i) {
-        w2[i] = 2 * a2 * tau2 / h2 * (w0[i + 1] - 2 * w0[i] + w0[i - 1]);
-        w2[i] += b * tau2 / h * (w0[i + 1] - w0[i - 1]);
-        w2[i] += 4 * w1[i];
-        w2[i] += (2 * c * tau2 + e * tau - 2) * w0[i];
-        w2[i] += 2 * tau2 * p.f(static_cast<double>(i) * h, t - 2 * tau);
-        w2[i] *= 1 / (e * tau + 2);
+        double w = diffusion * (w0[i + 1] - 2 * w0[i] + w0[i - 1]);
+        w += convection * (w0[i + 1] - w0[i - 1]);
+        w += 4 * w1[i];
+        w += oldest * w0[i];
+        w += source * f[i];
+        w2[i] = w * scale;
     }
     p.approximation->setBoundaryValues(window, t);
 }
@@ -49,17 +59,29 @@ void BackwardFiniteDifference::step(LayerWindow& window, double t)
     const Layer& w1 = window[1];
     const double b = p.b, c = p.c, e = p.e, h = p.h, tau = p.tau;
     const double a2 = p.a * p.a, tau2 = tau * tau, h2 = h * h;
-    const int N = p.nodeCount;
-    TridiagonalMatrix matrix(N);
-    std::vector<double> rhs(static_cast<std::size_t>(N), 0.0);
-    // Row i is the scheme times 2τ², with every unknown on the left.
-    for (int i = 1; i < N - 1; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        matrix.set(i, i - 1, tau2 * (2 * a2 / h2 - b / h));
-        matrix.set(i, i, -2 - e * tau - 4 * a2 * tau2 / h2 + 2 * c * tau2);
-        matrix.set(i, i + 1, tau2 * (2 * a2 / h2 + b / h));
-        rhs[k] = -4 * w1[k] + (2 - e * tau) * w0[k] - 2 * tau2 * p.f(i * h, t);
+    const std::size_t nodes = static_cast<std::size_t>(p.nodeCount);
+    const std::size_t last = nodes - 1;
+    if (matrix.main.size() != nodes)
+        matrix = TridiagonalMatrix(p.nodeCount);
+    rhs.resize(nodes);
+    sources.fit(p.nodeCount, h);
+    const double* f = sources.along(p.f, 1, last, t);
+    // Row i is the scheme times 2τ², with every unknown on the left. The
+    // boundary rows below may have rewritten rows 1 and N − 2 on the layer
+    // before: every row is written again.
+    const double below = tau2 * (2 * a2 / h2 - b / h);
+    const double diagonal = -2 - e * tau - 4 * a2 * tau2 / h2 + 2 * c * tau2;
+    const double above = tau2 * (2 * a2 / h2 + b / h);
+    const double oldest = 2 - e * tau, source = 2 * tau2;
+    for (std::size_t k = 1; k < last; ++k) {
+        matrix.lower[k - 1] = below;
+        matrix.main[k] = diagonal;
+        matrix.upper[k] = above;
+        rhs[k] = -4 * w1[k] + oldest * w0[k] - source * f[k];
     }
     p.approximation->setBoundaryRows(matrix, rhs, window, t);
-    window[2] = solveTridiagonal(matrix, rhs);
+    solver.solve(matrix, rhs);
+    // The solution goes into layer 2, and its old storage serves the next
+    // right-hand side.
+    window[2].swap(rhs);
 }

@@ -4,6 +4,7 @@
 // differences (w2 − 2w1 + w0)/τ² and e·(w2 − w0)/(2τ); they differ in the
 // layer the spatial operator and the source are taken at.
 
+#include "evolution/node_row.h"
 #include "hyperbolic_problem.h"
 
 // The explicit cross scheme: the spatial operator and f at the middle layer.
@@ -11,12 +12,23 @@ class ForwardFiniteDifference : public Method {
 public:
     void step(LayerWindow& window, double t) override;
     bool isExplicit() const override { return true; }
+
+private:
+    NodeRow sources;  // f on the interior nodes of a layer
 };
 
 // The implicit scheme: the spatial operator and f at the new layer.
 class BackwardFiniteDifference : public Method {
 public:
     void step(LayerWindow& window, double t) override;
+
+private:
+    // Kept from layer to layer, so that a step allocates nothing and the
+    // sweep of a matrix that does not change is worked out once.
+    NodeRow sources;
+    TridiagonalMatrix matrix{0};
+    Layer rhs;
+    RepeatedTridiagonalSolver solver;
 };
 
 // The spatial operator and f at the oldest layer: unstable for any σ, so a
@@ -25,4 +37,7 @@ class UnstableFiniteDifference : public Method {
 public:
     void step(LayerWindow& window, double t) override;
     bool isExplicit() const override { return true; }
+
+private:
+    NodeRow sources;
 };

@@ -86,6 +86,10 @@ void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t s
     // The forward sweep turns each right-hand side into Q in place; the back
     // substitution then turns Q into the solution.
     const std::size_t n = e.size();
+    if (count == 1 && unknownStride == 1) {
+        solveOne(v);
+        return;
+    }
     for (std::size_t s = 0; s < count; ++s) {
         double& q = v[s * systemStride];
         q = q / first;
@@ -101,6 +105,25 @@ void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t s
         }
     }
     substituteBack(v, unknownStride, systemStride, count);
+}
+
+void TridiagonalSweep::solveOne(double* v) const
+{
+    // The same operations as for many systems, with the unknown just found
+    // carried to the next row in a register: the row waits for the division
+    // before it, not for a store and a load as well.
+    const std::size_t n = e.size();
+    double q = v[0] / first;
+    v[0] = q;
+    for (std::size_t i = 1; i < n; ++i) {
+        q = forwardRow(v[i], lower[i - 1], q, e[i]);
+        v[i] = q;
+    }
+    double x = q;
+    for (std::size_t i = n - 1; i-- > 0;) {
+        x = P[i] * x + v[i];
+        v[i] = x;
+    }
 }
 
 void TridiagonalSweep::substituteBack(double* v, std::size_t unknownStride,

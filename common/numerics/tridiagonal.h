@@ -49,6 +49,7 @@ private:
     // solved fastest.
     TridiagonalSweep(const TridiagonalMatrix& matrix, double* x);
     void factor(const TridiagonalMatrix& matrix, double* x);
+    void solveOne(double* v) const;
     void substituteBack(double* v, std::size_t unknownStride, std::size_t systemStride,
                         std::size_t count) const;
 

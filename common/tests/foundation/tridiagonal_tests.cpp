@@ -168,8 +168,11 @@ TEST(TridiagonalSweep, EverySystemGetsTheTextbookSolutionBitForBit)
         for (std::size_t s = 0; s < count; ++s) {
             const std::vector<double> expected = textbookSweep(m, rhs[s]);
             const std::vector<double> alone = solveTridiagonal(m, rhs[s]);
+            std::vector<double> single = rhs[s];
+            sweep.solve(single.data(), 1, size, 1);
             for (std::size_t i = 0; i < size; ++i) {
                 ASSERT_TRUE(sameBits(alone[i], expected[i])) << "n " << n << " unknown " << i;
+                ASSERT_TRUE(sameBits(single[i], expected[i])) << "n " << n << " unknown " << i;
                 ASSERT_TRUE(sameBits(rows[s * size + i], expected[i])) << "n " << n;
                 ASSERT_TRUE(sameBits(columns[i * count + s], expected[i])) << "n " << n;
             }
