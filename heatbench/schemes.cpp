@@ -36,16 +36,22 @@ void BackwardFiniteDifference::step(const Layer& previous, Layer& next, int node
     const double diagonal = theta * tau * (c - 2 * a / (h * h)) - 1;
     const double above = theta * tau * (a / (h * h) + b / (2 * h));
     const double hh = h * h, twoH = 2 * h, weight = (theta - 1) * tau;
+    auto row = [&](std::size_t k) {
+        const double lambda = a * (u[k + 1] - 2 * u[k] + u[k - 1]) / hh +
+                              b * (u[k + 1] - u[k - 1]) / twoH + c * u[k];
+        return weight * lambda - u[k] - tau * f[k];
+    };
     for (std::size_t k = 1; k < last; ++k) {
         matrix.lower[k - 1] = below;
         matrix.main[k] = diagonal;
         matrix.upper[k] = above;
-        const double lambda = a * (u[k + 1] - 2 * u[k] + u[k - 1]) / hh +
-                              b * (u[k + 1] - u[k - 1]) / twoH + c * u[k];
-        rhs[k] = weight * lambda - u[k] - tau * f[k];
     }
+    // The boundary rows read the interior rows next to them; the others are
+    // made as the sweep reaches them.
+    rhs[1] = row(1);
+    rhs[last - 1] = row(last - 1);
     p.approximation->setBoundaryRows(matrix, rhs, previous, t);
-    solver.solve(matrix, rhs);
+    solver.solve(matrix, rhs, 2, last - 1, row);
     // The solution goes into next, and next's old storage serves the next
     // right-hand side.
     next.swap(rhs);

@@ -73,14 +73,18 @@ void BackwardFiniteDifference::step(LayerWindow& window, double t)
     const double diagonal = -2 - e * tau - 4 * a2 * tau2 / h2 + 2 * c * tau2;
     const double above = tau2 * (2 * a2 / h2 + b / h);
     const double oldest = 2 - e * tau, source = 2 * tau2;
+    auto row = [&](std::size_t k) { return -4 * w1[k] + oldest * w0[k] - source * f[k]; };
     for (std::size_t k = 1; k < last; ++k) {
         matrix.lower[k - 1] = below;
         matrix.main[k] = diagonal;
         matrix.upper[k] = above;
-        rhs[k] = -4 * w1[k] + oldest * w0[k] - source * f[k];
     }
+    // The boundary rows read the interior rows next to them; the others are
+    // made as the sweep reaches them.
+    rhs[1] = row(1);
+    rhs[last - 1] = row(last - 1);
     p.approximation->setBoundaryRows(matrix, rhs, window, t);
-    solver.solve(matrix, rhs);
+    solver.solve(matrix, rhs, 2, last - 1, row);
     // The solution goes into layer 2, and its old storage serves the next
     // right-hand side.
     window[2].swap(rhs);

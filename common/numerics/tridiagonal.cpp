@@ -87,7 +87,10 @@ void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t s
     // substitution then turns Q into the solution.
     const std::size_t n = e.size();
     if (count == 1 && unknownStride == 1) {
-        solveOne(v);
+        // The unknown just found is carried to the next row in a register:
+        // the row waits for the division before it, not for a store and a
+        // load as well.
+        solveOne(v, 0, 0, [](std::size_t) { return 0.0; });
         return;
     }
     for (std::size_t s = 0; s < count; ++s) {
@@ -105,25 +108,6 @@ void TridiagonalSweep::solve(double* v, std::size_t unknownStride, std::size_t s
         }
     }
     substituteBack(v, unknownStride, systemStride, count);
-}
-
-void TridiagonalSweep::solveOne(double* v) const
-{
-    // The same operations as for many systems, with the unknown just found
-    // carried to the next row in a register: the row waits for the division
-    // before it, not for a store and a load as well.
-    const std::size_t n = e.size();
-    double q = v[0] / first;
-    v[0] = q;
-    for (std::size_t i = 1; i < n; ++i) {
-        q = forwardRow(v[i], lower[i - 1], q, e[i]);
-        v[i] = q;
-    }
-    double x = q;
-    for (std::size_t i = n - 1; i-- > 0;) {
-        x = P[i] * x + v[i];
-        v[i] = x;
-    }
 }
 
 void TridiagonalSweep::substituteBack(double* v, std::size_t unknownStride,
@@ -161,12 +145,12 @@ bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 }
 }  // namespace
 
-void RepeatedTridiagonalSolver::solve(const TridiagonalMatrix& matrix, std::vector<double>& v)
+bool RepeatedTridiagonalSolver::prepare(const TridiagonalMatrix& matrix, std::size_t unknowns)
 {
-    if (v.size() != matrix.main.size())
+    if (unknowns != matrix.main.size())
         throw LinearSystemWrongDimensions();
-    if (v.empty())
-        return;
+    if (unknowns == 0)
+        return false;
     if (!sweep || !sameBits(matrix.main, factored.main) ||
         !sameBits(matrix.lower, factored.lower) || !sameBits(matrix.upper, factored.upper)) {
         // A matrix whose sweep fails keeps no sweep: the next one is factored.
@@ -174,5 +158,5 @@ void RepeatedTridiagonalSolver::solve(const TridiagonalMatrix& matrix, std::vect
         sweep.emplace(matrix);
         factored = matrix;
     }
-    sweep->solve(v.data(), 1, 1, 1);
+    return true;
 }

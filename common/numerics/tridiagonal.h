@@ -41,6 +41,29 @@ public:
     void solve(double* v, std::size_t unknownStride, std::size_t systemStride,
                std::size_t count) const;
 
+    // One system, unknown i at v[i]: its right-hand side, replaced by the
+    // solution, except that the rows from ≤ i < to are made by row(i) only
+    // when the forward sweep reaches them. The sweep is a chain of divisions,
+    // each waiting for the one before; work on the rows that does not wait
+    // for it runs beside it. The same operations as solve.
+    template <class Row>
+    void solveOne(double* v, std::size_t from, std::size_t to, Row row) const
+    {
+        const std::size_t n = e.size();
+        double q = (from == 0 && to > 0 ? row(std::size_t{0}) : v[0]) / first;
+        v[0] = q;
+        for (std::size_t i = 1; i < n; ++i) {
+            const double rhs = from <= i && i < to ? row(i) : v[i];
+            q = (rhs - lower[i - 1] * q) / e[i];
+            v[i] = q;
+        }
+        double x = q;
+        for (std::size_t i = n - 1; i-- > 0;) {
+            x = P[i] * x + v[i];
+            v[i] = x;
+        }
+    }
+
 private:
     friend std::vector<double> solveTridiagonal(const TridiagonalMatrix&,
                                                 const std::vector<double>&);
@@ -49,7 +72,6 @@ private:
     // solved fastest.
     TridiagonalSweep(const TridiagonalMatrix& matrix, double* x);
     void factor(const TridiagonalMatrix& matrix, double* x);
-    void solveOne(double* v) const;
     void substituteBack(double* v, std::size_t unknownStride, std::size_t systemStride,
                         std::size_t count) const;
 
@@ -74,9 +96,24 @@ std::vector<double> solveTridiagonal(const TridiagonalMatrix& matrix,
 class RepeatedTridiagonalSolver {
 public:
     // v: the right-hand side, replaced by the solution.
-    void solve(const TridiagonalMatrix& matrix, std::vector<double>& v);
+    void solve(const TridiagonalMatrix& matrix, std::vector<double>& v)
+    {
+        solve(matrix, v, 0, 0, [](std::size_t) { return 0.0; });
+    }
+    // The same, with the rows from ≤ i < to of the right-hand side made by
+    // row(i) as the sweep reaches them (TridiagonalSweep::solveOne).
+    template <class Row>
+    void solve(const TridiagonalMatrix& matrix, std::vector<double>& v, std::size_t from,
+               std::size_t to, Row row)
+    {
+        if (prepare(matrix, v.size()))
+            sweep->solveOne(v.data(), from, to, row);
+    }
 
 private:
+    // The sweep of matrix ready; false for a system of no unknowns.
+    bool prepare(const TridiagonalMatrix& matrix, std::size_t unknowns);
+
     TridiagonalMatrix factored{0};  // the matrix sweep belongs to
     std::optional<TridiagonalSweep> sweep;
 };
