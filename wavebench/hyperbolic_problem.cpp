@@ -49,8 +49,9 @@ void HyperbolicProblem::solve(LogFile logFile)
         // Time comes from the layer number, never from a running sum.
         method->step(window, static_cast<double>(k) * tau);
         log.write(w2);
-        // Copied, not exchanged: layer 2 keeps what it holds.
-        w0 = w1;
+        // Layer 2 keeps what it holds: it is copied into layer 1, whose
+        // values layer 0 takes by an exchange.
+        w0.swap(w1);
         w1 = w2;
         u[k] = w2;
     }
