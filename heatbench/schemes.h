@@ -4,6 +4,7 @@
 // equations is taken at the previous layer's time t − τ; the boundary nodes
 // are left to the problem's approximation, at the new time t.
 
+#include "evolution/implicit_layer.h"
 #include "evolution/node_row.h"
 #include "parabolic_problem.h"
 
@@ -27,10 +28,5 @@ public:
     double theta = 0;  // the weight of the new layer
 
 private:
-    // Kept from layer to layer, so that a step allocates nothing and the
-    // sweep of a matrix that does not change is worked out once.
-    NodeRow sources;
-    TridiagonalMatrix matrix{0};
-    Layer rhs;
-    RepeatedTridiagonalSolver solver;
+    ImplicitLayer system;
 };

@@ -59,33 +59,15 @@ void BackwardFiniteDifference::step(LayerWindow& window, double t)
     const Layer& w1 = window[1];
     const double b = p.b, c = p.c, e = p.e, h = p.h, tau = p.tau;
     const double a2 = p.a * p.a, tau2 = tau * tau, h2 = h * h;
-    const std::size_t nodes = static_cast<std::size_t>(p.nodeCount);
-    const std::size_t last = nodes - 1;
-    if (matrix.main.size() != nodes)
-        matrix = TridiagonalMatrix(p.nodeCount);
-    rhs.resize(nodes);
-    sources.fit(p.nodeCount, h);
-    const double* f = sources.along(p.f, 1, last, t);
-    // Row i is the scheme times 2τ², with every unknown on the left. The
-    // boundary rows below may have rewritten rows 1 and N − 2 on the layer
-    // before: every row is written again.
-    const double below = tau2 * (2 * a2 / h2 - b / h);
-    const double diagonal = -2 - e * tau - 4 * a2 * tau2 / h2 + 2 * c * tau2;
-    const double above = tau2 * (2 * a2 / h2 + b / h);
+    const double* f = system.sources(p.f, p.nodeCount, h, t);
+    // Row i is the scheme times 2τ², with every unknown on the left.
     const double oldest = 2 - e * tau, source = 2 * tau2;
-    auto row = [&](std::size_t k) { return -4 * w1[k] + oldest * w0[k] - source * f[k]; };
-    for (std::size_t k = 1; k < last; ++k) {
-        matrix.lower[k - 1] = below;
-        matrix.main[k] = diagonal;
-        matrix.upper[k] = above;
-    }
-    // The boundary rows read the interior rows next to them; the others are
-    // made as the sweep reaches them.
-    rhs[1] = row(1);
-    rhs[last - 1] = row(last - 1);
-    p.approximation->setBoundaryRows(matrix, rhs, window, t);
-    solver.solve(matrix, rhs, 2, last - 1, row);
-    // The solution goes into layer 2, and its old storage serves the next
-    // right-hand side.
-    window[2].swap(rhs);
+    system.solve(
+        tau2 * (2 * a2 / h2 - b / h), -2 - e * tau - 4 * a2 * tau2 / h2 + 2 * c * tau2,
+        tau2 * (2 * a2 / h2 + b / h),
+        [&](std::size_t k) { return -4 * w1[k] + oldest * w0[k] - source * f[k]; },
+        [&](TridiagonalMatrix& matrix, std::vector<double>& rhs) {
+            p.approximation->setBoundaryRows(matrix, rhs, window, t);
+        },
+        window[2]);
 }

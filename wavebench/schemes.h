@@ -4,6 +4,7 @@
 // differences (w2 − 2w1 + w0)/τ² and e·(w2 − w0)/(2τ); they differ in the
 // layer the spatial operator and the source are taken at.
 
+#include "evolution/implicit_layer.h"
 #include "evolution/node_row.h"
 #include "hyperbolic_problem.h"
 
@@ -23,12 +24,7 @@ public:
     void step(LayerWindow& window, double t) override;
 
 private:
-    // Kept from layer to layer, so that a step allocates nothing and the
-    // sweep of a matrix that does not change is worked out once.
-    NodeRow sources;
-    TridiagonalMatrix matrix{0};
-    Layer rhs;
-    RepeatedTridiagonalSolver solver;
+    ImplicitLayer system;
 };
 
 // The spatial operator and f at the oldest layer: unstable for any σ, so a
