@@ -14,9 +14,9 @@ class NodeRow {
 public:
     // x_i = i·h for i < nodeCount; worked out anew only when the grid changed.
     void fit(int nodeCount, double h);
-    // f(x_i, t) for first ≤ i < end, node after node, into values()[i]: the
-    // values the point calls give, and the first node that fails throws what
-    // its call throws. values()[i] stays valid until the next call.
+    // f(x_i, t) for first ≤ i < end, node after node, into [i] of what it
+    // returns: the values the point calls give, and the first node that
+    // fails throws what its call throws. They stay until the next call.
     const double* along(FunctionOfXT& f, std::size_t first, std::size_t end, double t)
     {
         f.alongX(x.data() + first, end - first, t, value.data() + first);

@@ -155,8 +155,8 @@ bool RepeatedTridiagonalSolver::prepare(const TridiagonalMatrix& matrix, std::si
         !sameBits(matrix.lower, factored.lower) || !sameBits(matrix.upper, factored.upper)) {
         // A matrix whose sweep fails keeps no sweep: the next one is factored.
         sweep.reset();
-        sweep.emplace(matrix);
         factored = matrix;
+        sweep.emplace(matrix);
     }
     return true;
 }
