@@ -160,10 +160,11 @@ bool RowEvaluator::run(const Instruction* code, const double* values, std::int32
     };
     auto pop = [&] { return stack[--depth]; };
     auto uniform = [](double v) { return Operand{nullptr, v}; };
-    // base ^ exponent as the loop raises it: the square memo for an exponent of 2.
-    auto power = [&](Operand b, Operand e) {
+    // The top (the base) raised to e as the loop raises it: the square memo
+    // for an exponent of 2.
+    auto power = [&](Operand e) {
         Operand& a = stack[depth - 1];
-        a = b;
+        const Operand b = a;
         if (!b.line && !e.line) {
             a.value = e.value == 2.0 ? memory.squares(b.value) : std::pow(b.value, e.value);
             return;
@@ -200,11 +201,7 @@ bool RowEvaluator::run(const Instruction* code, const double* values, std::int32
         case Op::Subtract: { const Operand b = pop(); binary(subtract, b); break; }
         case Op::Multiply: { const Operand b = pop(); binary(multiply, b); break; }
         case Op::Divide: { const Operand b = pop(); binary(divide, b); break; }
-        case Op::Power: {
-            const Operand e = pop();
-            power(stack[depth - 1], e);
-            break;
-        }
+        case Op::Power: power(pop()); break;
         case Op::AddConstant: binary(add, uniform(pc->value)); break;
         case Op::SubtractConstant: binary(subtract, uniform(pc->value)); break;
         case Op::ConstantSubtract: binary([](double x, double c) { return c - x; }, uniform(pc->value)); break;
@@ -219,7 +216,7 @@ bool RowEvaluator::run(const Instruction* code, const double* values, std::int32
         case Op::SubtractLoad: binary(subtract, load(pc->slot)); break;
         case Op::MultiplyLoad: binary(multiply, load(pc->slot)); break;
         case Op::DivideLoad: binary(divide, load(pc->slot)); break;
-        case Op::PowerLoad: power(stack[depth - 1], load(pc->slot)); break;
+        case Op::PowerLoad: power(load(pc->slot)); break;
         case Op::SquareLoad:
             push(load(pc->slot));
             square(stack[depth - 1]);
